@@ -1,0 +1,51 @@
+"""Light and shade: rays, the spinner, the particle, the dimming layers and flying shards of clay."""
+
+from motion import puffs, save_clip, scatter
+from widgets import (INK, circle, fill, place, polar, polygon, save, save_centred, tag, twinkle)
+
+SQUARE = "M0 0H16V16H0Z"
+
+
+def rays(count, colour):
+    """Broad and narrow rays by turns, fading outwards from a glow."""
+    fade = tag("radialGradient", '<stop stop-color="#fff"/>',
+               f'<stop offset=".45" stop-color="{colour}" stop-opacity=".7"/>',
+               f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/>',
+               id="fade", gradientUnits="userSpaceOnUse", cx=0, cy=0, r=138)
+    wedges = []
+    for i in range(count):
+        heading, spread = 360 * i / count, (110 if i % 2 else 55) / count
+        wedges.append(polygon([(0, 0), polar(140, heading - spread), polar(140, heading + spread)]))
+    return fade + fill(circle(110), "fade", opacity=0.5) + fill("".join(wedges), "fade")
+
+
+def spinner():
+    """A ring of beads that grow towards its head."""
+    beads = []
+    for i in range(10):
+        radius = 3 + 0.7 * i
+        bead = (fill(circle(radius), "gold", stroke=INK, stroke_width=1.8)
+                + fill(circle(radius * 0.3, -radius * 0.3, -radius * 0.35), "#fff"))
+        beads.append(place(bead, *polar(35, 20 * i + 1.6 * i * i), opacity=min(1, 0.35 + 0.1 * i)))
+    return "".join(beads)
+
+
+def shards(time):
+    shard = (fill("M-9-5L2-9L10-1L4 8L-7 6Z", "#b8703c", stroke="#5e2c14", stroke_width=1.6)
+             + fill("M-8-4.5L2-8L8.5-1.5L-3 2Z", "#f6cf9c"))
+    pieces = [place(shard, scale=size) for size in (1.15, 0.6, 0.9, 0.45) * 4]
+    dust = fill(circle(15), "#e8c8a0") + fill(circle(11, -2, -2), "#fbe8cc")
+    return puffs(dust, 7, time, 28) + scatter(pieces, time, 21, 36, fall=9)
+
+
+save_centred("load_splash", 280, rays(24, "#fff3b0"), density=1)
+save_centred("splash", 280, rays(20, "#ffd83c"), density=1)
+save_centred("load", 96, spinner())
+save_centred("part", 32, fill(circle(11), "halo"), twinkle(0, 0, 15))
+save_clip("clay_", 96, 14, shards)
+
+save("dark", 16, 16, fill(SQUARE, "#000"))
+save("half_dark", 16, 16, fill(SQUARE, "#000", opacity=0.5))
+save("dark_corner", 16, 16, fill("M0 0H16A16 16 0 0 0 0 16Z", "#000", opacity=0.5))
+save("info_pic_2", 16, 16, fill(SQUARE, "#17607f"))
+save("empty", 16, 16)

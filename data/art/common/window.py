@@ -1,0 +1,107 @@
+"""The nine pieces of a window, and the plates and rows that lie on one.
+
+The corners and edges are cut out of one drawing of a whole frame, so they meet without seams. The
+frame is opaque, because its pieces overlap, and the same all along an edge where two of them meet.
+"""
+
+from emblems import leaves
+from widgets import (bar, box, circle, fill, line, panel, place, save, shadowed, solid, sunken, tag)
+
+CORNER_WIDTH, CORNER_HEIGHT = 76, 71
+EDGE, THICKNESS = 64, 30
+WIDTH, HEIGHT = 2 * CORNER_WIDTH + EDGE, 2 * CORNER_HEIGHT + EDGE
+RADIUS = 42
+
+# The moulding from the outside in: how far in a band starts, how far it is moved away from the
+# light, and its colour.
+BANDS = (
+    (0, 0, "#4a2210"), (3, 0, "#a85c24"), (4.4, -1.4, "#ffdc9c"), (6, -0.6, "#f0b060"),
+    (9, -0.6, "#eaa656"), (12, -0.4, "#e29a4c"), (15, 0, "#d88e42"), (18, 0, "#cc8038"),
+    (20.5, 0, "#7c3c14"), (22, 0, "#e8961a"), (23, -0.9, "#ffe878"), (24.4, -0.4, "#ffc42c"),
+    (26.5, 0, "#4a2210"), (28.2, 0, "#0c3450"),
+)
+
+
+def contour(inset, shift=0):
+    """Path data of the frame's outline, `inset` units inside it."""
+    return box(inset + shift, inset + shift, WIDTH - 2 * inset, HEIGHT - 2 * inset, RADIUS - inset)
+
+
+def moulding():
+    """The frame's bands, with the window's opening left clear."""
+    opening = fill(contour(-2) + contour(THICKNESS), "#000", clip_rule="evenodd")
+    bands = (fill(contour(inset, shift), colour) for inset, shift, colour in BANDS)
+    return tag("clipPath", opening, id="rim") + tag("g", *bands, clip_path="url(#rim)")
+
+
+def grain():
+    """Streaks in the wood; each tapers to nothing before the end of its edge."""
+    streaks = "".join(f"M{start} {depth}q{length / 2} -1.6 {length} 0q{-length / 2} 1.2 {-length} 0"
+                      for start, depth, length in ((3, 10, 24), (16, 16, 26), (36, 11.5, 25), (47, 17, 14)))
+    edges = ((CORNER_WIDTH, 0, 0), (WIDTH, CORNER_HEIGHT, 90),
+             (WIDTH - CORNER_WIDTH, HEIGHT, 180), (0, HEIGHT - CORNER_HEIGHT, 270))
+    return "".join(place(fill(streaks, "#a85c24", opacity=0.6), x, y, turn=turn) for x, y, turn in edges)
+
+
+def brackets():
+    """A golden bracket with a jewel on each corner."""
+    shape = ("M2.5 42A39.5 39.5 0 0 1 42 2.5H58Q60 11 68 15Q60 19 58 27.5H42A14.5 14.5 0 0 0 27.5 42"
+             "V54Q19 56 15 64Q11 56 2.5 54Z")
+    layers = []
+    for mirror_x, mirror_y in ((1, 1), (-1, 1), (-1, -1), (1, -1)):
+        x, y = WIDTH * (mirror_x < 0), HEIGHT * (mirror_y < 0)
+        mirror = f"translate({x} {y}) scale({mirror_x} {mirror_y})"
+
+        def spot(across, down):
+            return x + mirror_x * across, y + mirror_y * down
+
+        jewel = (fill(circle(11.5), "#c4700c") + solid(circle(8.6), "blue", edge=1.4)
+                 + fill(circle(2.4, -3, -3.4), "#fff"))
+        layers += [
+            tag("g", leaves(31, 31, 1.15, 45), transform=mirror),
+            line(shape, "#5a2a0c", 4.6, transform=mirror),
+            tag("g", fill(shape, "gold", transform=mirror), filter="url(#bevel)"),
+            place(jewel, *spot(23, 23)),
+            *(solid(circle(2.6, *spot(*at)), "gold", "#a85410", 1) for at in ((51, 15), (15, 48))),
+        ]
+    return "".join(layers)
+
+
+def save_frame():
+    """Cuts the frame into its corners and edges."""
+    right, bottom = WIDTH - CORNER_WIDTH, HEIGHT - CORNER_HEIGHT
+    frame = moulding() + grain()
+    for number, (x, y) in enumerate(((0, 0), (right, 0), (right, bottom), (0, bottom)), 1):
+        save(f"corn_{number}", CORNER_WIDTH, CORNER_HEIGHT, place(frame + brackets(), -x, -y))
+    for name, y in (("wall_top", 0), ("wall_bottom", HEIGHT - THICKNESS)):
+        save(name, EDGE, THICKNESS, place(frame, -CORNER_WIDTH, -y))
+    for name, x in (("wall_left", 0), ("wall_right", WIDTH - THICKNESS)):
+        save(name, THICKNESS, EDGE, place(frame, -x, -CORNER_HEIGHT))
+    save("wall_body", EDGE, EDGE,
+         '<radialGradient id="ground" cy=".36" r=".78"><stop stop-color="#2a9cb4"/>'
+         '<stop offset=".55" stop-color="#1a7092"/><stop offset="1" stop-color="#103e62"/></radialGradient>',
+         fill(f"M0 0H{EDGE}V{EDGE}H0Z", "ground"))
+
+
+def card(width, height):
+    """A light blue row that stands out from a window's ground."""
+    shape = box(2.5, 2.5, width - 5, height - 8, 14)
+    return ('<linearGradient id="card" x2="0" y2="1"><stop stop-color="#44b4dc"/>'
+            '<stop offset="1" stop-color="#2478b4"/></linearGradient>'
+            + shadowed(solid(shape, "card", "#0c3058"))
+            + fill(box(8, 7, width - 16, height * 0.38, 9), "gloss", opacity=0.35))
+
+
+def save_rows():
+    """The bank's row in three slices, a friend's row, the counter plate and the gate's bar."""
+    for number, x in enumerate((0, 44, 88), 1):
+        save(f"window{number}", 22, 96, place(card(110, 96), -x))
+    save("invite_tab", 280, 84, card(280, 84), sunken(box(10, 9, 64, 64, 7), "teal"))
+    save("hp_back_2", 170, 56, panel(170, 56, rim=4.5, radius=24))
+    save("line_fon", 420, 32, solid(box(1.5, 1.5, 417, 29, 14.5), "gold", edge=1.5),
+         fill(box(4, 4, 412, 24, 12), "night", filter="url(#inset)"))
+    save("line_green", 420, 32, place(bar(410, 22, "green"), 5, 5))
+
+
+save_frame()
+save_rows()

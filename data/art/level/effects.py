@@ -1,0 +1,64 @@
+"""The board's effects: a gem's sparkle, a bomb's blast, snapping roots and a line gem's beam."""
+
+from motion import ease_out, phase, puffs, save_clip, scatter
+from widgets import burst, circle, fill, line, place, save, twinkle, use
+
+SPARK_COLOURS = ("#fff", "#ffe96a", "#fff", "#a8ecff", "#ffc4f0")
+
+
+def flash(time, radius):
+    """A glow with rays that swells and dies."""
+    rays = fill(burst(8, radius, radius * 0.2), "warm_halo") + twinkle(0, 0, radius * 0.9)
+    size = (0.6 + 0.4 * ease_out(phase(time, 0, 0.25))) * (1 - phase(time, 0.3, 1) ** 2)
+    return place(fill(circle(radius), "warm_halo") + rays, scale=max(size, 0.001), turn=40 * time)
+
+
+def shock_wave(time, radius, width, colour):
+    """A ring that spreads, thins and fades."""
+    ring = circle(round(radius * (0.3 + 0.7 * ease_out(time)), 1))
+    thickness = width * (1 - time)
+    return place(line(ring, colour, thickness * 1.8, filter="url(#soften)")
+                 + line(ring, "#fff", thickness * 0.7), opacity=f"{1 - time ** 2:.2f}")
+
+
+def sparkle(time):
+    sparks = [fill(circle(7), "halo", opacity=0.5) + twinkle(0, 0, 9 - i % 3 * 2, SPARK_COLOURS[i % 5])
+              for i in range(13)]
+    return (shock_wave(phase(time, 0, 0.55), 38, 5, "#ffe27a") + flash(phase(time, 0, 0.8), 36)
+            + scatter(sparks, time, 10, 41))
+
+
+def blast(time):
+    smoke = fill(circle(25), "#e8d8e8") + fill(circle(19, -3, -4), "#fff")
+    flame = (fill(circle(27), "#ff6a1c") + fill(circle(22, -1, -2), "#ffb020")
+             + fill(circle(14, -3, -4), "#fff07a"))
+    embers = [twinkle(0, 0, 12 - i % 3 * 3, ("#fff", "#ffd83c")[i % 2]) for i in range(18)]
+    return "".join([
+        puffs(smoke, 11, time, 62),
+        puffs(flame, 9, phase(time, 0, 0.7) ** 1.3, 50),
+        shock_wave(phase(time, 0, 0.8), 88, 12, "#ffb838"),
+        flash(phase(time, 0, 0.55), 84),
+        scatter(embers, time, 22, 86),
+    ])
+
+
+def snapping_roots(time):
+    bend = "M-2 9Q4 0 0-9"
+    twig = line(bend, "#3e1e0e", 8) + line(bend, "#a86a34", 5) + line(bend, "#e0ac6c", 1.6)
+    pieces = [twig, use("leaf", -7, 0, 0.7), place(twig, scale=0.7)] * 4
+    return flash(phase(time, 0, 0.4), 24) + scatter(pieces, time, 20, 35, fall=9)
+
+
+def beam():
+    """A spindle of light that keeps its look when it is stretched along its length."""
+    return "".join([
+        fill("M14 0Q42 32 14 64Q-14 32 14 0Z", "warm_halo"),
+        fill("M14 0Q30 32 14 64Q-2 32 14 0Z", "#ffe870", opacity=0.7),
+        fill("M14 0Q23 32 14 64Q5 32 14 0Z", "#fff"),
+    ])
+
+
+save_clip("eff", 96, 24, sparkle)
+save_clip("expl", 192, 20, blast)
+save_clip("roots_", 96, 15, snapping_roots)
+save("line", 28, 64, beam())
