@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/particle_xml.h"
+
 namespace torvane {
 namespace {
 
@@ -85,6 +87,14 @@ std::string DataElement::StringId(const char* attribute) const {
 void DataElement::RequireString(std::string_view id) const {
   if (!context_->ru.Has(id)) Fail(fmt::format("the Russian table lacks the string \"{}\"", id));
   if (!context_->en.Has(id)) Fail(fmt::format("the English table lacks the string \"{}\"", id));
+}
+
+ParticleConfig DataElement::Particles() const {
+  try {
+    return ParseParticleConfig(node_);
+  } catch (const std::runtime_error& error) {
+    Fail(error.what());
+  }
 }
 
 void DataElement::Fail(std::string_view problem) const {

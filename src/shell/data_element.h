@@ -83,7 +83,8 @@ class DataElement {
   std::string StringId(const char* attribute) const;
   void RequireString(std::string_view id) const;
 
-  pugi::xml_node node() const { return node_; }
+  // The element as a whole, read as an emitter.
+  ParticleConfig Particles() const;
 
   [[noreturn]] void Fail(std::string_view problem) const;
   [[noreturn]] void Reject(const char* attribute, std::string_view problem) const;

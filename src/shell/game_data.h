@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/particle_config.h"
 #include "shell/booster_id.h"
 #include "shell/level_data.h"
 #include "shell/tutorial_data.h"
@@ -153,6 +154,12 @@ struct GameData {
   std::vector<BankLot> bank;
   std::vector<MapData> maps;  // Never empty.
   std::vector<TutorialData> tutorials;
+
+  ParticleConfig part_box;
+  ParticleConfig part_fly;
+  ParticleConfig part_reach;
+  ParticleConfig part_snow;
+  ParticleConfig part_star;
 
   const BoosterData& Booster(BoosterId id) const;
   const LevelData& Level(int map, int level) const;

@@ -194,6 +194,11 @@ GameData ParseRoot(const DataElement& root) {
   if (data.maps.empty()) root.Fail("the game needs a map");
   data.tutorials =
       root.Child("tutorial").List("tutor", [&](const DataElement& tutor) { return ParseTutorial(tutor, data); });
+  data.part_box = root.Child("part_box").Particles();
+  data.part_fly = root.Child("part_fly").Particles();
+  data.part_reach = root.Child("part_reach").Particles();
+  data.part_snow = root.Child("part_snow").Particles();
+  data.part_star = root.Child("part_star").Particles();
   return data;
 }
 
