@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 namespace torvane {
 
@@ -13,6 +14,16 @@ struct LocalTime {
   int second = 0;
   int weekday = 4;  // 0 is Sunday.
 };
+
+inline LocalTime ToLocalTime(const std::tm& calendar) {
+  return {.year = calendar.tm_year + 1900,
+          .month = calendar.tm_mon + 1,
+          .day = calendar.tm_mday,
+          .hour = calendar.tm_hour,
+          .minute = calendar.tm_min,
+          .second = calendar.tm_sec,
+          .weekday = calendar.tm_wday};
+}
 
 // The device's wall clock. The player can set it, so it may jump either way.
 class Clock {

@@ -8,17 +8,23 @@
 
 namespace torvane {
 
+class Graphics;
+class Http;
 class Texture;
 
-// Turns a picture on the web into a texture, without blocking a frame.
+// Turns a picture on the web into a texture.
 class PictureLoader {
  public:
-  using Handler = std::function<void(std::shared_ptr<Texture>)>;
+  using Handler = std::function<void(std::shared_ptr<const Texture>)>;
 
-  virtual ~PictureLoader() = default;
+  PictureLoader(Http& http, Graphics& graphics) : http_(http), graphics_(graphics) {}
 
   // Calls `on_loaded` between frames, if its owner still lives. A picture that fails to load calls nothing.
-  virtual void Load(const std::string& url, Owner owner, Handler on_loaded) = 0;
+  void Load(const std::string& url, Owner owner, Handler on_loaded);
+
+ private:
+  Http& http_;
+  Graphics& graphics_;
 };
 
 }  // namespace torvane
