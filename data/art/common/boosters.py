@@ -52,12 +52,12 @@ def booster(paint, sign):
 
 BOOSTERS = (
     ("blue", hammer()),
-    ("purple", switch()),
+    ("teal", switch()),
     ("green", cross()),
     ("orange", place(bomb(), 1, 0, 0.95)),
-    ("teal", flower()),
-    ("red", mine() + use("star", scale=0.48)),
-    ("blue", turning_arrows("cream") + use("gem_3", scale=0.36)),
+    ("purple", fill(circle(29), "#fff", filter="url(#soften)") + flower()),
+    ("blue", mine("red") + use("star", scale=0.48)),
+    ("red", turning_arrows("cream") + use("gem_3", scale=0.36)),
     ("purple", place(moves(), -3, 0, 0.92) + plus(22, 11, 0.85)),
     ("green", place(stopwatch(), -1, -1, 0.92) + plus(22, 11, 0.85)),
 )
@@ -65,7 +65,7 @@ BOOSTERS = (
 for number, (medal_paint, medal_sign) in enumerate(BOOSTERS, 1):
     save_centred(f"boost_new_{number}", SIZE, booster(medal_paint, medal_sign),
                  parts=["gems", "treasure"])
-save_centred("new_boost_shad", SIZE, fill(circle(42.6, 0, -0.6), "#1c1840", opacity=0.72),
+save_centred("new_boost_shad", SIZE, fill(circle(42.6, 0, -0.6), "#1c2450", opacity=0.62),
              place(shadowed(padlock()), scale=0.9))
 save_centred("new_select_buff", 104, line(circle(45), "#ffe340", 7, filter="url(#soften)"),
              line(circle(45), "#fff", 3.4),

@@ -103,9 +103,10 @@ save_centred("gift", 72, place(shadowed(gift()), 0, 1, 1.18))
 save_centred("fb_quad", 64, shadowed(solid(box(-28, -29, 56, 56, 14), "blue")),
              fill(box(-24, -25, 48, 22, 10), "gloss"),
              place(shadowed(friends(OUTLINES["blue"])), 0, -2, 0.85))
-save_centred("arrow_icon", 110, place(shadowed(
-    solid(ARROW, "gold", edge=1.6), place(solid(ARROW, "green", edge=1), 0, -0.6, 0.7)), scale=2.05))
-save("small_arrow", 64, 52, place(shadowed(solid(ARROW, "gold", INK, 2.2)), 35, 25, 1.06, 90))
+save_centred("arrow_icon", 110, place(
+    shadowed(line(ARROW, OUTLINES["gold"], 7), line(ARROW, "url(#gold)", 4.6))
+    + solid(ARROW, "green", edge=0.7) + line("M-13-5L-1-18", "#fff", 1.8, opacity=0.8), scale=1.85))
+save("small_arrow", 64, 52, place(shadowed(solid(ARROW, "gold", INK, 2.2)), 34.5, 25, 1.04, 90))
 
 save("new_green_btn", 220, 80, button(220, 80, "green"))
 save("new_red_btn", 220, 80, button(220, 80, "red"))

@@ -16,7 +16,7 @@ def rays(count, colour):
     for i in range(count):
         heading, spread = 360 * i / count, (110 if i % 2 else 55) / count
         wedges.append(polygon([(0, 0), polar(140, heading - spread), polar(140, heading + spread)]))
-    return fade + fill(circle(110), "fade", opacity=0.5) + fill("".join(wedges), "fade")
+    return fade + fill(circle(138), "fade", opacity=0.4) + fill(circle(60), "halo") + fill("".join(wedges), "fade")
 
 
 def spinner():
@@ -33,9 +33,9 @@ def spinner():
 def shards(time):
     shard = (fill("M-9-5L2-9L10-1L4 8L-7 6Z", "#b8703c", stroke="#5e2c14", stroke_width=1.6)
              + fill("M-8-4.5L2-8L8.5-1.5L-3 2Z", "#f6cf9c"))
-    pieces = [place(shard, scale=size) for size in (1.15, 0.6, 0.9, 0.45) * 4]
+    pieces = [place(shard, scale=size) for size in (1.05, 0.55, 0.75, 0.45) * 4]
     dust = fill(circle(15), "#e8c8a0") + fill(circle(11, -2, -2), "#fbe8cc")
-    return puffs(dust, 7, time, 28) + scatter(pieces, time, 21, 36, fall=9)
+    return puffs(dust, 8, time, 26) + scatter(pieces, time, 25, 38, fall=7)
 
 
 save_centred("load_splash", 280, rays(24, "#fff3b0"), density=1)

@@ -1,7 +1,7 @@
 """Icons of goals and rewards, the bank's heaps of coins, stickers and the speech bubble."""
 
 from emblems import CROSS, moves, stopwatch
-from widgets import (OUTLINES, box, burst, circle, fill, line, place, rod, save, save_centred,
+from widgets import (INK, OUTLINES, box, burst, circle, fill, line, place, rod, save, save_centred,
                      shadowed, solid, twinkle, use)
 
 TREASURE = ["treasure", "gems"]
@@ -65,19 +65,17 @@ def ribbon():
 
 
 def bubble():
-    """A dark bubble in a cream rim, for white text."""
-    shape = ("M36 7H238Q266 7 266 35V70Q270 78 275 80Q272 92 266 98V143Q266 171 238 171H36"
-             "Q8 171 8 143V35Q8 7 36 7Z")
+    """A dark bubble in a cream rim, for white text; its body is in the middle of the picture."""
+    shape = ("M56 8H264Q294 8 294 38V64Q300 76 313 74Q309 94 294 98V140Q294 170 264 170H56"
+             "Q26 170 26 140V38Q26 8 56 8Z")
     return "".join([
-        shadowed(line(shape, "#33204a", 10)), line(shape, "#fff4d8", 6),
-        fill(box(11, 10, 252, 158, 25), "teal", filter="url(#inset)"),
-        fill("M265 70L275 80L265 98Z", "#fff4d8"),
-        line("M19 38Q20 19 40 18", "#fff", 3, opacity=0.45),
+        shadowed(line(shape, INK, 11)), fill(shape, "teal", filter="url(#inset)"),
+        line(shape, "#fff4d8", 6), line("M36 40Q37 19 58 18", "#fff", 3, opacity=0.45),
     ])
 
 
 HEAPS = (
-    stack(-10, 20, 3) + use("coin", 12, 10, 0.66, 10),
+    stack(-11, 14, 3) + use("coin", 11, 4, 0.7, 10),
     stack(4, 12, 6) + stack(-20, 24, 4) + use("coin", 17, 16, 0.64, 10),
     stack(-3, 6, 8) + stack(23, 16, 6) + stack(-24, 18, 5) + stack(-12, 30, 2)
     + use("coin", 14, 21, 0.6, 10),
@@ -110,4 +108,4 @@ save("endless", 64, 34, place(shadowed(rod(
 save_centred("stiker", 100, rosette(46, "red"))
 save_centred("stiker2", 100, rosette(46, "purple"))
 save_centred("action_icon", 130, rosette(60, "red"), ribbon(), twinkle(44, -46, 10))
-save("mes_back", 280, 180, bubble())
+save("mes_back", 320, 180, bubble())

@@ -5,7 +5,7 @@ frame is opaque, because its pieces overlap, and the same all along an edge wher
 """
 
 from emblems import leaves
-from widgets import (bar, box, circle, fill, line, panel, place, save, shadowed, solid, sunken, tag)
+from widgets import bar, box, circle, fill, line, panel, place, save, solid, sunken, tag
 
 CORNER_WIDTH, CORNER_HEIGHT = 76, 71
 EDGE, THICKNESS = 64, 30
@@ -43,28 +43,20 @@ def grain():
     return "".join(place(fill(streaks, "#a85c24", opacity=0.6), x, y, turn=turn) for x, y, turn in edges)
 
 
-def brackets():
-    """A golden bracket with a jewel on each corner."""
+def bracket(flip_x, flip_y):
+    """The golden bracket of the top left corner, or its mirror image, still lit from the top left."""
     shape = ("M2.5 42A39.5 39.5 0 0 1 42 2.5H58Q60 11 68 15Q60 19 58 27.5H42A14.5 14.5 0 0 0 27.5 42"
              "V54Q19 56 15 64Q11 56 2.5 54Z")
-    layers = []
-    for mirror_x, mirror_y in ((1, 1), (-1, 1), (-1, -1), (1, -1)):
-        x, y = WIDTH * (mirror_x < 0), HEIGHT * (mirror_y < 0)
-        mirror = f"translate({x} {y}) scale({mirror_x} {mirror_y})"
-
-        def spot(across, down):
-            return x + mirror_x * across, y + mirror_y * down
-
-        jewel = (fill(circle(11.5), "#c4700c") + solid(circle(8.6), "blue", edge=1.4)
-                 + fill(circle(2.4, -3, -3.4), "#fff"))
-        layers += [
-            tag("g", leaves(31, 31, 1.15, 45), transform=mirror),
-            line(shape, "#5a2a0c", 4.6, transform=mirror),
-            tag("g", fill(shape, "gold", transform=mirror), filter="url(#bevel)"),
-            place(jewel, *spot(23, 23)),
-            *(solid(circle(2.6, *spot(*at)), "gold", "#a85410", 1) for at in ((51, 15), (15, 48))),
-        ]
-    return "".join(layers)
+    mirror = f"scale({flip_x} {flip_y})"
+    jewel = (fill(circle(11.5), "#c4700c") + solid(circle(8.6), "blue", edge=1.4)
+             + fill(circle(2.4, -3, -3.4), "#fff"))
+    rivet = solid(circle(2.6), "gold", "#a85410", 1)
+    return place("".join([
+        tag("g", leaves(30, 30, 1.4, 45), line(shape, "#5a2a0c", 4.6), transform=mirror),
+        tag("g", fill(shape, "gold", transform=mirror), filter="url(#bevel)"),
+        *(place(stud, flip_x * x, flip_y * y)
+          for stud, x, y in ((jewel, 23, 23), (rivet, 51, 15), (rivet, 15, 48))),
+    ]), WIDTH if flip_x < 0 else 0, HEIGHT if flip_y < 0 else 0)
 
 
 def save_frame():
@@ -72,7 +64,8 @@ def save_frame():
     right, bottom = WIDTH - CORNER_WIDTH, HEIGHT - CORNER_HEIGHT
     frame = moulding() + grain()
     for number, (x, y) in enumerate(((0, 0), (right, 0), (right, bottom), (0, bottom)), 1):
-        save(f"corn_{number}", CORNER_WIDTH, CORNER_HEIGHT, place(frame + brackets(), -x, -y))
+        corner = frame + bracket(-1 if x else 1, -1 if y else 1)
+        save(f"corn_{number}", CORNER_WIDTH, CORNER_HEIGHT, place(corner, -x, -y))
     for name, y in (("wall_top", 0), ("wall_bottom", HEIGHT - THICKNESS)):
         save(name, EDGE, THICKNESS, place(frame, -CORNER_WIDTH, -y))
     for name, x in (("wall_left", 0), ("wall_right", WIDTH - THICKNESS)):
@@ -84,12 +77,16 @@ def save_frame():
 
 
 def card(width, height):
-    """A light blue row that stands out from a window's ground."""
-    shape = box(2.5, 2.5, width - 5, height - 8, 14)
-    return ('<linearGradient id="card" x2="0" y2="1"><stop stop-color="#44b4dc"/>'
-            '<stop offset="1" stop-color="#2478b4"/></linearGradient>'
-            + shadowed(solid(shape, "card", "#0c3058"))
-            + fill(box(8, 7, width - 16, height * 0.38, 9), "gloss", opacity=0.35))
+    """A light blue row. It uses no filter, as a filter would light the cut ends of a slice."""
+    w, h = width - 4, height - 9
+    return "".join([
+        '<linearGradient id="card" x2="0" y2="1"><stop stop-color="#44b8e4"/>'
+        '<stop offset="1" stop-color="#2680c4"/></linearGradient>',
+        fill(box(2, 2, w, h + 5, 14), "#185694", stroke="#0c2c54", stroke_width=4, paint_order="stroke"),
+        fill(box(2, 2, w, h, 14), "card"),
+        line(box(3, 3, w - 2, h - 2, 13), "#c8f4ff", 1.6, opacity=0.55),
+        fill(box(7, 6.5, w - 10, h * 0.42, 10), "gloss", opacity=0.35),
+    ])
 
 
 def save_rows():

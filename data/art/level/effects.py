@@ -8,7 +8,8 @@ SPARK_COLOURS = ("#fff", "#ffe96a", "#fff", "#a8ecff", "#ffc4f0")
 
 def flash(time, radius):
     """A glow with rays that swells and dies."""
-    rays = fill(burst(8, radius, radius * 0.2), "warm_halo") + twinkle(0, 0, radius * 0.9)
+    rays = (fill(burst(12, radius, radius * 0.3), "warm_halo")
+            + fill(burst(4, radius * 0.9, radius * 0.13), "#fff"))
     size = (0.6 + 0.4 * ease_out(phase(time, 0, 0.25))) * (1 - phase(time, 0.3, 1) ** 2)
     return place(fill(circle(radius), "warm_halo") + rays, scale=max(size, 0.001), turn=40 * time)
 
@@ -29,15 +30,15 @@ def sparkle(time):
 
 
 def blast(time):
-    smoke = fill(circle(25), "#e8d8e8") + fill(circle(19, -3, -4), "#fff")
+    smoke = fill(circle(22), "#d8c8e8") + fill(circle(18, -2, -3), "#fff8f0")
     flame = (fill(circle(27), "#ff6a1c") + fill(circle(22, -1, -2), "#ffb020")
              + fill(circle(14, -3, -4), "#fff07a"))
     embers = [twinkle(0, 0, 12 - i % 3 * 3, ("#fff", "#ffd83c")[i % 2]) for i in range(18)]
     return "".join([
-        puffs(smoke, 11, time, 62),
-        puffs(flame, 9, phase(time, 0, 0.7) ** 1.3, 50),
+        puffs(smoke, 14, time, 62),
+        puffs(flame, 10, phase(time, 0, 0.75), 46),
         shock_wave(phase(time, 0, 0.8), 88, 12, "#ffb838"),
-        flash(phase(time, 0, 0.55), 84),
+        flash(phase(time, 0, 0.4), 84),
         scatter(embers, time, 22, 86),
     ])
 
@@ -46,7 +47,7 @@ def snapping_roots(time):
     bend = "M-2 9Q4 0 0-9"
     twig = line(bend, "#3e1e0e", 8) + line(bend, "#a86a34", 5) + line(bend, "#e0ac6c", 1.6)
     pieces = [twig, use("leaf", -7, 0, 0.7), place(twig, scale=0.7)] * 4
-    return flash(phase(time, 0, 0.4), 24) + scatter(pieces, time, 20, 35, fall=9)
+    return flash(phase(time, 0, 0.4), 24) + scatter(pieces, time, 24, 37, fall=7)
 
 
 def beam():

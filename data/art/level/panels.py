@@ -28,7 +28,7 @@ save("pan_3", WIDTH, 170, studded_panel(170))
 save("pan_task", WIDTH, 68, panel(WIDTH, 68, rim=5.5, radius=18))
 save("pan_1", WIDTH, 110, *(empty_star(*star) for star in STARS), sunken(box(25, 79, 146, 22, 11)),
      parts=["treasure"])
-save("pan_2", 40, 40, shadowed(leaves(31, 33, 1.35, -130)))
+save("pan_2", 40, 40, shadowed(leaves(29, 29, 1.25, -135)))
 save("prog_line", 140, 16, bar(140, 16, "green"))
 save("score_meter", 4, 22, fill(box(0.4, 0.4, 3.2, 21.2, 1.6), "gold", stroke="#7c3608",
                                 stroke_width=0.8))

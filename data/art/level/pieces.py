@@ -2,21 +2,21 @@
 
 from emblems import GEM_PAINTS, bomb, flower, mine, shell
 from widgets import (OUTLINES, box, burst, circle, fill, line, place, save_centred, shadowed,
-                     solid, twinkle, use)
+                     twinkle, use)
 
 GEM_SIZE = 60
 CELL_SIZE = 64
 
 
 def line_gem(gem, paint):
-    """The gem in a ring, with a cross of light in it and, with an arrow on each of its four sides."""
-    arrow = solid("M0-28.3L8-20.5L5-18.5L0-21.5L-5-18.5L-8-20.5Z", "cream", OUTLINES[paint], 1.5)
+    """The gem in a white aura, with a cross of light in it and, with an arrow on each of its four sides."""
+    arrow = fill("M0-28L7.5-20H-7.5Z", "#fff", stroke=OUTLINES[paint], stroke_width=2.8,
+                 paint_order="stroke")
+    aura = use(f"{gem}_shape", scale=0.84, stroke="#fff", stroke_width=9)
     return "".join([
         fill(circle(25), paint, filter="url(#soften)"),
-        line(circle(23), "#fff", 1.6, opacity=0.9),
-        use(gem, scale=0.84),
-        fill(circle(12), "halo", opacity=0.7),
-        fill(burst(4, 23, 3.6), "#fff"),
+        aura, use(gem, scale=0.84),
+        fill(circle(11), "halo", opacity=0.7), fill(burst(4, 21, 3.4), "#fff"),
         *(place(arrow, turn=90 * i) for i in range(4)),
     ])
 
@@ -30,18 +30,18 @@ def small_bomb(gem, paint):
 
 def big_bomb(gem, paint):
     """The gem set in a spiked mine."""
-    return (fill(burst(10, 28, 24), paint, filter="url(#soften)") + mine()
-            + fill(circle(16.8), paint, opacity=0.45) + use(gem, scale=0.66))
+    glow = fill(circle(26), "#fff6c0", opacity=0.8, filter="url(#soften)")
+    return glow + mine(paint) + use(gem, scale=0.68)
 
 
 def special_item(gem, _paint):
     """The gem with a shell in front of it."""
-    return use(gem, -1, -1, 0.97) + place(shadowed(shell()), 9.5, 10.5, 0.64, 14)
+    return use(gem, -1, -1, 0.97) + place(shadowed(shell()), 10.5, 11.5, 0.6, 14)
 
 
 def cell():
     """The glassy tile under a gem."""
-    return (fill(box(-31.2, -31.2, 62.4, 62.4, 7), "#16285c", opacity=0.74)
+    return (fill(box(-31.2, -31.2, 62.4, 62.4, 7), "#16285c", opacity=0.82)
             + fill(box(-30, -30, 60, 60, 6), "gloss", opacity=0.16)
             + line(box(-30.4, -30.4, 60.8, 60.8, 6.4), "#bfe6ff", 1.2, opacity=0.3))
 
@@ -60,7 +60,7 @@ for kind, gem_paint in enumerate(GEM_PAINTS, 1):
         save_centred(pattern.format(kind), GEM_SIZE, draw(f"gem_{kind}", gem_paint), parts=["gems"])
 save_centred("flower", GEM_SIZE, fill(circle(26), "#fff", filter="url(#soften)"),
              place(flower(), y=0.8), twinkle(20, -21, 6), twinkle(-23, 17, 4))
-save_centred("spec_icon", GEM_SIZE, place(shadowed(shell()), scale=0.92))
+save_centred("spec_icon", GEM_SIZE, place(shadowed(shell()), scale=0.8))
 save_centred("true_cell", CELL_SIZE, cell())
 for name, cover in COVERS.items():
     save_centred(name, CELL_SIZE, use(cover), parts=["tiles"])

@@ -1,12 +1,13 @@
 """Objects that appear in more than one picture, each around the origin in a box of about 60 units."""
 
-from widgets import (INK, box, burst, circle, fill, line, place, polar, rod, solid, tag, twinkle,
-                     use)
+from widgets import (INK, OUTLINES, box, burst, circle, fill, line, place, polar, rod, solid, tag,
+                     twinkle, use)
 
 # The paint of each kind of gem, in the order of gem_1 to gem_5.
 GEM_PAINTS = ("red", "gold", "green", "blue", "purple")
 
-ARROW = "M0-24L21-1H10V22H-10V-1H-21Z"
+ARROW = ("M-3-22.5Q0-25.5 3-22.5L20-3.5Q23.5 2 17 2H10.5V18Q10.5 22 6.5 22H-6.5Q-10.5 22-10.5 18V2H-17"
+         "Q-23.5 2-20-3.5Z")
 CROSS = "M-11-11L11 11M11-11L-11 11"
 
 
@@ -22,20 +23,21 @@ def bomb(paint="iron", outline="#1a1038"):
     return "".join([
         line(fuse, "#562a12", 5), line(fuse, "#f6d8a0", 2.4),
         place(solid(box(-7, -5, 14, 10, 2.5), "gold", edge=1.6), 11, -15, turn=36),
-        solid(circle(22, -2, 3), paint, outline),
+        solid(circle(22, -2, 3), paint, outline), fill(circle(22, -2, 3), "roundness"),
         line("M-19.5-2A18 18 0 0 1-8-14", "#fff", 3, opacity=0.85),
         line("M16.5 8A19 19 0 0 1 4 21", "#fff", 1.8, opacity=0.3),
-        spark(23, -22, 6.5),
+        spark(22, -22, 6.4),
     ])
 
 
-def mine():
-    """The big bomb: an iron ball with golden spikes."""
-    spike = solid("M-6-18L0-28L6-18Z", "gold", edge=1.4)
+def mine(paint="gold"):
+    """The big bomb: an iron ball in a golden band, with spikes of `paint`."""
+    spike = (fill("M-7.5-17L0-28.1L7.5-17Z", paint, stroke=OUTLINES[paint], stroke_width=2.6,
+                  paint_order="stroke") + fill("M-7.5-17L0-28.1V-17Z", "#fff", opacity=0.4))
     return "".join([
         *(place(spike, turn=36 * i) for i in range(10)),
-        solid(circle(20), "gold", edge=1.4),
-        fill(circle(17.4), "iron", stroke="#7c3608", stroke_width=1),
+        solid(circle(19.6), "gold", edge=1.2),
+        fill(circle(17.2), "iron", stroke="#7c3608", stroke_width=1),
     ])
 
 

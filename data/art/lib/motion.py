@@ -29,8 +29,8 @@ def scatter(pieces, time, start, reach, fall=0):
     chance = random.Random(len(pieces))
     layers = []
     for i, piece in enumerate(pieces):
-        heading = 137.5 * i + chance.uniform(-10, 10)
-        distance = chance.uniform(0.6, 1) * (start + (reach - start) * ease_out(time))
+        heading = 360 * i / len(pieces) + chance.uniform(-10, 10)
+        distance = chance.uniform(0.85, 1) * (1 - 0.35 * (i % 2)) * (start + (reach - start) * ease_out(time))
         spin = chance.uniform(-260, 260)
         left = 1 - phase(time, 0.35, chance.uniform(0.8, 1)) ** 2
         x, y = polar(distance, heading)
@@ -40,8 +40,11 @@ def scatter(pieces, time, start, reach, fall=0):
 
 
 def puffs(cloud, count, time, reach):
-    """A ring of clouds that swell, drift out to `reach` and thin to nothing."""
-    travel = 0.35 + 0.65 * ease_out(time)
-    ring = (place(cloud, *polar(reach * travel * (1 - 0.2 * (i % 2)), 360 * i / count + 20),
-                  travel * (1 - 0.08 * (i % 3))) for i in range(count))
-    return place("".join(ring), opacity=f"{(1 - time) ** 1.5:.2f}")
+    """A ring of clouds that swell, drift out to `reach` and shrink to nothing."""
+    travel = 0.3 + 0.7 * ease_out(time)
+    ring = []
+    for i in range(count):
+        size = travel * (1 - phase(time, 0.3, 1 - 0.12 * (i % 3)) ** 1.5)
+        if size > 0:
+            ring.append(place(cloud, *polar(reach * travel * (1 - 0.2 * (i % 2)), 360 * i / count), size))
+    return place("".join(ring), opacity=f"{1 - time ** 2:.2f}")
