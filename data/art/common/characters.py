@@ -3,9 +3,10 @@
 import cat
 import rabbit
 from cel import INK, glow, place, save, sparkle
+from loot import HEART, PARTS, prop
 
 MASCOT_SIZE = (200, 300)
-MASCOT_SCALE = 0.56
+MASCOT_SCALE = 0.54
 MOUTH_SIZE = (40, 30)
 MOUTH_CENTRE = (MASCOT_SIZE[0] / 2 + 7, MASCOT_SIZE[1] / 2 - 10)
 NOSE_ABOVE_MOUTH = 11
@@ -19,7 +20,7 @@ def at_mouth(x, y, content):
 
 def mascot():
     pose = rabbit.EXPLAINING
-    save("mascot", *MASCOT_SIZE, glow(110, 246, 66, 12, INK, 0.45),
+    save("mascot", *MASCOT_SIZE, glow(110, 242, 66, 12, INK, 0.45),
          at_mouth(*MOUTH_CENTRE, rabbit.figure(pose)))
     for frame, drop in enumerate((0, 22, 30, 18)):
         mouth = rabbit.tilted(pose, rabbit.mouth(drop))
@@ -31,7 +32,7 @@ def cheering_cat():
     sparkles = [sparkle(x, y, size, "#ffe873")
                 for x, y, size in ((24, 62, 15), (276, 52, 18), (150, 16, 10), (42, 232, 11))]
     save("bonuscat", 300, 330,
-         place(150, 126, cat.figure(cat.LEAPING, cat.THRILLED), scale=0.88), *sparkles)
+         place(150, 126, cat.figure(cat.CHEERING, cat.THRILLED), scale=0.88), *sparkles)
 
 
 def rating_cats():
@@ -43,9 +44,10 @@ def rating_cats():
 
 
 def friends():
-    save("info_pic_1", 240, 330, glow(120, 308, 116, 18, INK, 0.45),
-         place(98, 148, rabbit.figure(rabbit.WAVING), scale=0.63),
-         place(164, 210, cat.figure(cat.HUGGING, cat.DELIGHTED, held=" "), scale=0.49))
+    save("info_pic_1", 240, 330, glow(100, 298, 80, 13, INK, 0.45), glow(176, 320, 50, 9, INK, 0.45),
+         place(97, 140, rabbit.figure(rabbit.WAVING), scale=0.64, turn=-1),
+         place(168, 220, cat.figure(cat.HUGGING, cat.DELIGHTED, prop(HEART, 0, 132, 2)), scale=0.45, turn=5),
+         parts=PARTS)
 
 
 mascot()

@@ -6,6 +6,7 @@ from cel import (INK, WHITE, Material, along, box, brush, clipped, fill, flick, 
                  line, linear, oval, place, radial, sparkle)
 
 PINK = Material("#ffc2cc", "#ff7f9f", "#d0447c", "#8c2c58")
+PAD = "#ff93ab"
 _EYE = "M-21 6C-23-14-11-28 2-27C16-26 23-10 21 8C20 20 12 25 0 25C-12 25-20 19-21 6Z"
 
 
@@ -21,14 +22,14 @@ def eye(side, iris, gaze=0, lid=None, starry=False):
 
     `iris` is its light and dark colour. `lid` is (colour, height, slant) of a lowered eyelid.
     """
-    pupil = (fill(oval(0, 0, 17.5, 22.5), INK)
-             + fill(oval(0, 0, 15.8, 20.8), radial(*iris, INK, at=(0.55, 0.95), radius=0.95))
-             + fill(oval(0, -2, 10.5, 14), "#1e1030")
+    pupil = (fill(oval(0, 0, 18.8, 24), INK)
+             + fill(oval(0, 0, 17, 22.2), radial(*iris, INK, at=(0.55, 0.95), radius=0.95))
+             + fill(oval(0, -2, 12, 15), "#1e1030")
              + brush("M-10 12Q0 22 11 11", WHITE, 3, 0.45)
              + (sparkle(-4, -7, 14) if starry else fill(oval(-6, -10, 6.5, 7.5), WHITE))
              + fill(oval(7.5, 6, 3), WHITE))
     ball = (fill(_EYE, linear("#c4bce4", (0.4, WHITE)))
-            + clipped(_EYE, place(gaze - 2.5 * side, 1.5, pupil)))
+            + clipped(_EYE, place(gaze - 2.5 * side, 0.5, pupil)))
     if lid:
         colour, height, slant = lid
         edge = f"M-28 {height - slant * side}Q0 {height - 6} 28 {height + slant * side}"
@@ -73,7 +74,14 @@ def paw(fur, palm):
             "C24-12 18-2 13 4Q0 10-13 4Z")
     pads = ("M-9-7C-10-13-4-19 0-19C5-19 10-12 9-7C7-2 3-5 0-5S-7-2-9-7Z"
             + oval(-16, -19, 3.8, 4.6) + oval(-1, -28, 4.2, 5) + oval(16, -21, 3.8, 4.6))
-    return form(hand, fur, fill(pads, "#ff93ab"), depth=4)
+    return form(hand, fur, fill(pads, PAD), depth=4)
+
+
+def sole(fur, length):
+    """A foot kicked towards the viewer, its heel at (0, 0) and its toes `length` above."""
+    foot = f"M0 6C-20 6-24-14-23 {18 - length}C-22 {-6 - length} 22 {-6 - length} 23 {18 - length}C24-14 20 6 0 6Z"
+    toes = oval(-12, 16 - length, 4.4, 5.4) + oval(0, 10 - length, 4.6, 5.6) + oval(12, 16 - length, 4.4, 5.4)
+    return form(foot, fur, fill(oval(0, 2 - length * 0.36, 11, length * 0.22) + toes, PAD), depth=5)
 
 
 def arm(pose, sleeve, cuff, fur):
@@ -82,7 +90,7 @@ def arm(pose, sleeve, cuff, fur):
     hand = paw(fur, pose.palm)
     if cuff:
         hand += form("M-17 0Q0-5 17 0L17 10Q0 6-17 10Z", cuff, depth=3, outline=2.4)
-    return (form(limb(pose.curve, 33, 27), sleeve, depth=7)
+    return (form(limb(pose.curve, 35, 28), sleeve, depth=7)
             + place(x, y, hand, turn=heading + 90))
 
 

@@ -5,8 +5,8 @@ The origin is the middle of the head. The ears reach y = -122 and the soles y = 
 
 from typing import NamedTuple
 
-from anatomy import PINK, Arm, arm, blush, eye, laughing_eye, smile
-from cel import (GOLD, RED, TEAL, WHITE, Material, along, brush, fill, flick, form, glow, limb,
+from anatomy import PINK, Arm, arm, blush, eye, laughing_eye, smile, sole
+from cel import (GOLD, RED, TEAL, WHITE, Material, brush, fill, flick, form, glow,
                  line, linear, mirrored, oval, place, ribbon)
 
 FUR = Material("#ffcb66", "#ff9630", "#c44a24", "#5e2426")
@@ -49,25 +49,19 @@ DELIGHTED = Mood(laughing_eye, _grin(29, 33), "M26-27Q40-37 54-28", -5)
 
 
 class Pose(NamedTuple):
-    """The arms and the legs' curves on the viewer's left and right, and the head's tilt."""
+    """The arms on the viewer's left and right, and the head's tilt. The cat is always mid-leap."""
 
     left: Arm
     right: Arm
-    legs: tuple
     tilt: float = 0
 
 
-_STANDING = ("M-24 160Q-32 180-30 198", "M24 160Q34 180 32 198")
-_RAISED = Arm("M32 102Q98 100 124 44", palm=True)
-LEAPING = Pose(Arm("M-32 102Q-100 96-126 38", palm=True), _RAISED,
-               ("M-22 160Q-50 182-68 168", "M22 160Q34 180 38 200"), -6)
-PRESENTING = Pose(Arm("M-34 98C-70 108-80 132-58 146"), Arm("M32 102Q104 100 122 30", palm=True),
-                  _STANDING, -8)
-HUGGING = Pose(Arm("M-38 96Q-72 130-44 142"), Arm("M38 96Q72 130 44 142"), _STANDING, -8)
+CHEERING = Pose(Arm("M-32 102Q-98 108-126 62", palm=True), Arm("M32 102Q100 108 128 60", palm=True), -5)
+HUGGING = Pose(Arm("M-42 96Q-84 116-58 132"), Arm("M42 96Q84 116 58 132"), -9)
 
 
 def _ear(side, droop):
-    ear = form("M-34 14C-30-18-8-50 16-62C34-42 42-8 34 22Z", FUR,
+    ear = form("M-34 14C-30-16-12-46 10-59Q17-63 21-56C36-36 42-8 34 22Z", FUR,
                fill("M-18 10C-14-12 0-34 13-44C24-28 28-6 23 14Z", linear("#ffb4bc", "#ec6488")),
                flick("M-6 14Q-4-2 4-14M2 16Q8 2 16-6M-12 12Q-12 0-8-8", "#fff3dc", 7), depth=5)
     ring = line("M33-16C52-20 54 6 37 3", GOLD.line, 8) + line("M33-16C52-20 54 6 37 3", "#ffd23c", 4)
@@ -109,26 +103,23 @@ def _tail():
                 fill("M116 100l4 12l-7 5l8 6l-5 7l8 4l-2 14H170V100Z", "#fff6e4"), depth=6)
 
 
-def _leg(curve, side):
-    x, y, heading = along(curve, 1)
+def _body():
+    torso = ("M-34 70C-52 94-60 124-60 146Q-70 148-78 156L-62 192Q-28 198 2 188Q14 194 22 210L54 202"
+             "C72 160 58 100 34 70Z")
+    belly = fill("M0 92C30 92 42 140 34 168Q0 190-34 168C-42 140-30 92 0 92Z", linear("#ffe4b8", "#fff8e8"))
+    stripes = (mirrored(flick("M56 112Q44 114 37 121M62 131Q50 131 42 136", STRIPE, 9))
+               + flick("M64 178Q52 178 42 184", STRIPE, 9))
+    belt = (form("M-70 142Q0 166 70 142V158Q0 182-70 158Z", RED, depth=4, outline=2)
+            + form("M-12 151H12V173H-12ZM-5 158H5V166H-5Z", GOLD, depth=2, outline=2))
     foot = form("M-17-4Q0-12 17-4C26 6 22 19 0 19S-26 6-17-4Z", CREAM,
                 flick("M-7 20Q-9 14-7 9M7 20Q9 14 7 9", FUR.line, 2.4), depth=4)
-    return (form(limb(curve, 46, 32), FUR, depth=6)
-            + place(x + side * 2, y, foot, turn=heading - 90))
-
-
-def _torso():
-    belly = fill("M0 96C26 96 36 140 30 170Q0 192-30 170C-36 140-26 96 0 96Z", "#fff3dc")
-    stripes = mirrored(flick("M52 118Q42 120 34 126M56 136Q46 136 38 141", STRIPE, 8))
-    return (form("M-34 70C-50 98-58 140-48 164C-38 190 38 190 48 164C58 140 50 98 34 70Z", FUR,
-                 belly, stripes)
-            + form("M-53 148Q0 166 53 148L50 164Q0 182-50 164Z", RED, depth=4, outline=2.4)
-            + form("M-12 154H12V176H-12ZM-5 161H5V169H-5Z", GOLD, depth=2, outline=2))
+    return (form(torso, FUR, belly, stripes, belt, depth=9) + place(39, 204, foot, turn=-14)
+            + place(-58, 192, sole(CREAM, 44), turn=-38))
 
 
 def figure(pose, mood, held=""):
-    """The whole cat; `held` lies between its body and its paws."""
-    legs = _leg(pose.legs[0], -1) + _leg(pose.legs[1], 1)
-    arms = [arm(each, FUR, None, CREAM) for each in (pose.left, pose.right)]
-    body = _torso() + bandana() + held + "".join(arms) if held else "".join(arms) + _torso() + bandana()
-    return _tail() + legs + body + place(0, 40, place(0, -40, head(mood)), turn=pose.tilt)
+    """The whole cat; what is `held` lies between its body and its arms."""
+    arms = arm(pose.left, FUR, None, CREAM) + arm(pose.right, FUR, None, CREAM)
+    trunk = _body() + bandana()
+    return (_tail() + (trunk + held + arms if held else arms + trunk)
+            + place(0, 40, place(0, -40, head(mood)), turn=pose.tilt))

@@ -35,11 +35,12 @@ def scalloped(x, y, rx, ry, lobes, chance):
 
 def sky(width, height, sun):
     """A morning sky with beams spreading from the point `sun`."""
-    beam = fill("M0 0L1100-60V60Z", linear("#ffffff48", "#ffffff00", to=(1, 0)))
+    beam = fill("M0 0L1100-60V60Z", linear("#ffffff38", "#ffffff00", to=(1, 0)))
     beams = [place(*sun, beam, turn=turn, squash=size)
              for turn, size in ((9, 0.6), (22, 1.1), (37, 0.7), (53, 1.2), (74, 0.8), (100, 1))]
+    sunlight = glow(*sun, 560, 400, "#b0f4ff", 0.85) + glow(*sun, 220, 190, "#fffdf0")
     air = linear("#2488ea", (0.42, "#5cc4fa"), (0.8, "#bdf0ff"), "#fff6d8")
-    return fill(box(0, 0, width, height), air) + glow(*sun, 460, 360, "#fff8d0", 0.8) + "".join(beams)
+    return fill(box(0, 0, width, height), air) + sunlight + "".join(beams)
 
 
 def cloud(x, y, size, seed):
@@ -50,8 +51,8 @@ def cloud(x, y, size, seed):
                              (4, 6, 50)):
         left, up = left + chance.uniform(-12, 12), up + chance.uniform(-6, 8)
         heap = scalloped(left, -up, radius * 1.12, radius * 0.82, 9, chance)
-        heaps += (fill(heap, "#cfe2fb")
-                  + clipped(heap, place(-6, -8, fill(heap, linear(WHITE, (0.45, WHITE), "#dcecfd")))))
+        heaps += (fill(heap, "#bcd8fa")
+                  + clipped(heap, place(-6, -8, fill(heap, linear(WHITE, (0.25, WHITE), (0.8, "#d2e8fd"))))))
     return place(x, y, clipped("M-190-140H190V-4Q0 22-190-4Z", heaps), scale=size)
 
 
@@ -99,7 +100,7 @@ def bush(x, y, radius, tones=GREEN, blooms=None):
     for index in range(int(radius / 7) if blooms else 0):
         angle, reach = index * 2.4 + x, radius * math.sqrt((index + 0.5) / (radius / 7)) * 0.85
         leaves += blossom(x + math.cos(angle) * reach, y + math.sin(angle) * reach * 0.7,
-                          radius * chance.uniform(0.09, 0.14), blooms)
+                          radius * chance.uniform(0.07, 0.14), blooms)
     return leaves
 
 
@@ -177,18 +178,20 @@ def tree(x, y, size, tones=GREEN, blooms=None, flip=False):
                  "C-6-186-12-220-4-256L18-254C14-220 20-190 20-164C40-186 66-204 98-214L106-198"
                  "C64-176 32-146 28-100C24-52 30-14 58 4Q30 8 16 0Q4 12-12 2Q-28 10-52 4Z", BARK,
                  brush("M-8-20Q0-70-6-120M12-30Q8-70 14-110M-26-150Q-40-172-60-188", BARK.shade, 3, 0.45),
-                 glow(0, -200, 150, 90, BARK.shade, 0.9), depth=12, outline=1.2)
+                 glow(0, -200, 150, 90, BARK.shade, 0.9), depth=9, outline=1.2)
     dark = [mix(tone, tones[0], 0.45) for tone in tones]
     back = [bush(*mass, dark) for mass in ((-120, -222, 62), (126, -226, 64), (10, -250, 90))]
     front = [bush(*mass, tones, blooms) for mass in ((10, -340, 80), (-84, -304, 72), (104, -298, 72),
-                                                    (-142, -246, 52), (62, -250, 56), (-36, -254, 58))]
+                                                    (-142, -250, 52), (48, -258, 56), (-30, -256, 56),
+                                                    (-88, -222, 42), (108, -222, 46))]
+    tufts = [grass(left, 9, 0.8, tone) for left, tone in ((-44, GREEN[2]), (-4, GREEN[1]), (46, GREEN[2]))]
     return place(x, y, glow(20, 2, 170, 24, "#14604c", 0.55), *back, place(0, 0, trunk, flip=flip), *front,
-                 scale=size)
+                 *tufts, scale=size)
 
 
 def far_isle(x, y, size, haze):
     """Hills on the horizon, paled by `haze`."""
-    low, high = hazy(("#2478a8", "#3cb48c"), haze)
+    low, high = hazy(("#2c80d0", "#38c0a0"), haze)
     hills = "M-170 0C-130-8-112-44-84-46S-52-26-38-34C-20-48-12-92 14-92S46-44 70-36S100-44 118-32S150-4 180 0Z"
     slopes = fill("M14-92C30-60 10-30 44 0H200V-92ZM-84-46C-70-30-80-14-60 0H-20Q-50-16-50-46Z", low, 0.4)
     return place(x, y, fill(hills, linear(high, low)), clipped(hills, slopes),
@@ -203,10 +206,16 @@ def cliff(x, y, size, *on_top):
     ledges = brush("M-112-40Q-96-34-84-38M-56-30Q-30-22-6-28M22-44Q44-38 68-44M72-22Q98-18 124-26", ROCK.shade, 3, 0.4)
     lawn = ("M-112-88C-104-116 100-118 112-88Q114-72 100-74Q92-60 76-72Q60-54 44-70Q26-62 14-72"
             "Q-4-52-22-70Q-40-62-52-72Q-70-56-84-74Q-112-62-112-88Z")
+    vines = "".join(leaf(left + 3 * (-1)**step, -68 + 6 * step, 6 - step * 0.4, 90 - 40 * (-1)**step,
+                         GREEN[1 + step % 2])
+                    for left, length in ((-94, 6), (-64, 4), (30, 7), (52, 4), (90, 5)) for step in range(length))
+    boulder = form("M-20 4L-14-14L2-20L16-10L21 4Q0 10-20 4Z", ROCK, depth=7, outline=0)
+    boulders = [place(left, 8, fill(oval(0, 4, 28, 6), WHITE, 0.9), boulder, scale=bulk)
+                for left, bulk in ((-112, 0.9), (74, 1.1), (104, 0.7), (160, 0.6))]
     return place(x, y, glow(0, 14, 200, 30, "#9cfbe4", 0.9), glow(8, 20, 130, 20, "#146ca8", 0.5),
                  fill(scalloped(0, 3, 146, 9, 26, random.Random(x)), WHITE, 0.85),
                  form(face, ROCK, facets, ledges, place(2, 8, fill(lawn, ROCK.shade, 0.4)), outline=0),
-                 form(lawn, LEAF, depth=5, outline=0), *on_top, scale=size)
+                 vines, form(lawn, LEAF, depth=5, outline=0), *boulders, *on_top, scale=size)
 
 
 def lighthouse(x, y, size):
@@ -224,7 +233,7 @@ def lighthouse(x, y, size):
 def rainbow(x, y, radius):
     """An arch that fades towards its feet at the height y."""
     bands = ""
-    for index, colour in enumerate(("#ff6f8c", "#ffb054", "#fff070", "#7ce88c", "#5cb8ff", "#b08cff")):
+    for index, colour in enumerate(("#ff8cb0", "#ffc088", "#fff69c", "#a4f8b0", "#8cdcff", "#c4a8ff")):
         r = radius - index * 9
-        bands += line(f"M{x - r} {y}A{r} {r} 0 0 1 {x + r} {y}", linear(colour + "98", colour + "10"), 9.4)
+        bands += line(f"M{x - r} {y}A{r} {r} 0 0 1 {x + r} {y}", linear(colour + "d8", colour + "20"), 9.1)
     return bands

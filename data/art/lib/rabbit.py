@@ -1,15 +1,15 @@
 """The rabbit, captain of the voyage and the player's guide.
 
-The origin is the middle of the head. The ears reach y = -215 and the soles y = 240.
+The origin is the middle of the head. The ears reach y = -200 and the soles y = 240.
 """
 
 from typing import NamedTuple
 
-from anatomy import PINK, Arm, arm, blush, eye, sailor_stripes, smile
-from cel import (GOLD, LINEN, RED, WHITE, Material, brush, fill, flick, form, glow, limb, line,
+from anatomy import PINK, Arm, arm, blush, eye, sailor_stripes, smile, sole
+from cel import (GOLD, LINEN, RED, WHITE, WOOD, Material, brush, fill, flick, form, glow, line,
                  linear, oval, place)
 
-FUR = Material(WHITE, "#fff0e2", "#b48fc4", "#4e2c58")
+FUR = Material(WHITE, "#fff0e2", "#bc8cbc", "#4e2c58")
 COAT = Material("#4f9cf5", "#2a5ccc", "#1a2478", "#221c58")
 PEAK = Material("#4a5cb0", "#232a6c", "#141440", "#1c1644")
 IRIS = ("#8cf4ff", "#2a7ce0")
@@ -17,32 +17,33 @@ NOSE = (-8, 31)
 
 
 class Pose(NamedTuple):
-    """The arms on the viewer's left and right, the head's tilt and how far the mouth is open."""
+    """The arms on the viewer's left and right, the head's tilt, the mouth's opening, a raised foot."""
 
     left: Arm
     right: Arm
     tilt: float = 0
     mouth: float = 0
+    striding: bool = False
 
 
-_ON_HIP = Arm("M36 104C76 112 88 140 62 158")
-EXPLAINING = Pose(Arm("M-34 106Q-76 138-106 104", palm=True), _ON_HIP, tilt=5)
-WAVING = Pose(Arm("M-34 106Q-96 112-120 62", palm=True), _ON_HIP, tilt=7, mouth=27)
+_CARRYING = Arm("M36 102Q68 108 76 136")
+EXPLAINING = Pose(Arm("M-34 106Q-76 138-106 104", palm=True), _CARRYING, tilt=5)
+WAVING = Pose(Arm("M-34 106Q-94 124-116 78", palm=True), _CARRYING, tilt=8, mouth=28, striding=True)
 
 
 def _ears():
     upright = form(
-        "M-58-52C-88-88-106-160-84-212C-36-194-10-124-20-66Z", FUR,
-        fill("M-46-66C-70-96-86-146-77-188C-48-166-30-116-34-70Z", linear("#ffc6d2", "#f9789f")),
-        flick("M-40-70Q-52-130-72-170", "#e2588c", 6, 0.4),
-        flick("M-44-62Q-52-78-60-88M-38-62Q-42-82-47-98M-32-62Q-33-76-33-86", WHITE, 8))
-    stem = form(
-        "M16-66C10-112 26-166 62-188C84-196 98-172 94-146C90-112 74-78 56-54Z", FUR,
-        fill("M32-68C28-104 40-148 62-166C86-150 70-98 46-64Z", linear("#e8628f", "#ffa8bf")),
-        glow(84, -152, 34, 30, FUR.shade, 0.7))
-    tip = form("M52-180C72-204 108-192 126-164C136-148 140-130 137-114C108-118 78-140 68-168",
-               FUR, depth=7)
-    return upright + stem + tip
+        "M-56-50C-88-80-116-140-102-182C-96-200-78-198-64-186C-30-156-12-108-20-64Z", FUR,
+        fill("M-46-64C-72-90-96-138-88-168C-85-178-77-177-70-170C-46-146-30-106-34-68Z",
+             linear("#ffc6d2", "#f9789f")),
+        flick("M-40-70Q-54-120-78-156", "#e2588c", 7, 0.35),
+        flick("M-48-60Q-58-76-68-86M-42-62Q-50-84-58-100M-36-62Q-40-78-42-92", WHITE, 9))
+    bent = form(
+        "M16-66C10-112 26-164 60-182C92-196 128-166 138-130C143-110 130-104 116-110Q102-116 92-128"
+        "C86-100 72-74 56-52Z", FUR,
+        fill("M32-68C28-104 40-146 62-160Q70-146 79-138C76-112 64-86 48-64Z", linear("#e8628f", "#ffa8bf")),
+        flick("M92-122Q74-136 64-160", FUR.shade, 13, 0.45), flick("M94-126Q72-144 62-168", FUR.line, 4))
+    return upright + bent
 
 
 def _cap():
@@ -65,25 +66,24 @@ def mouth(drop):
 
 
 def head(drop=0):
-    skull = ("M0-80C44-82 74-56 81-18C84-2 92 8 106 12Q102 19 95 21Q101 29 110 32Q103 39 94 39"
-             "Q95 46 99 51Q92 54 85 53C70 78 36 88-4 88C-44 88-74 78-87 55Q-94 55-100 51"
-             "Q-95 47-94 41Q-103 40-108 33Q-99 30-95 23Q-101 21-104 15C-92 10-86 0-83-18"
-             "C-76-56-46-80 0-80Z")
+    skull = ("M0-74C44-76 76-52 82-14C84-2 92 8 104 13Q104 20 97 23Q103 29 106 37Q101 42 94 42"
+             "C86 72 44 86-4 86C-50 86-86 72-94 44Q-102 44-107 39Q-104 30-98 25Q-104 22-104 15"
+             "C-92 9-86-2-84-14C-78-52-46-74 0-74Z")
     markings = (glow(-44, -2, 38, 42, "#e6c4d4", 0.55), glow(33, -2, 38, 42, "#e6c4d4", 0.55),
-                glow(-8, 42, 52, 34, WHITE), glow(6, -52, 56, 20, FUR.shade, 0.6),
-                blush(-62, 41), blush(54, 41))
-    face = (place(-43, 1, eye(-1, IRIS, -1), scale=0.98, squash=1.06)
-            + place(31, 1, eye(1, IRIS, -1), scale=1.05, squash=1.03)
+                glow(-8, 42, 52, 34, WHITE), glow(6, -50, 52, 16, FUR.shade, 0.5),
+                blush(-64, 44), blush(54, 44))
+    face = (place(-45, 5, eye(-1, IRIS), scale=1.02, squash=1.03)
+            + place(32, 5, eye(1, IRIS), scale=1.09)
             + brush("M-60-36Q-50-47-35-43M22-43Q38-48 50-36", "#96709c", 5)
-            + flick("M-70 48Q-96 52-114 66M-66 54Q-84 62-96 78M62 48Q92 52 112 66M58 54Q78 62 92 78",
+            + flick("M-76 50Q-96 50-112 56M-72 56Q-88 60-100 70M68 50Q92 49 112 56M64 56Q84 59 100 70",
                     "#96709c", 1.7))
-    return (_ears() + form(skull, FUR, *markings, depth=11) + face + mouth(drop)
-            + place(4, -70, _cap(), turn=7))
+    return (_ears() + form(skull, FUR, *markings, depth=14) + face + mouth(drop)
+            + place(4, -68, _cap(), turn=7))
 
 
-def _legs():
-    tail = form("M44 176Q48 160 60 164Q70 154 78 166Q92 166 87 180Q96 190 84 196Q82 208 68 204"
-                "Q48 210 44 176Z", FUR, depth=6)
+def _legs(striding):
+    tail = place(-2, 22, form("M44 176Q48 160 60 164Q70 154 78 166Q92 166 87 180Q96 190 84 196Q82 208 68 204"
+                "Q48 210 44 176Z", FUR, depth=6))
     hips = form("M-46 160C-60 186-50 212-38 224L-12 222Q-8 206 0 202Q8 206 12 222L40 224"
                 "C54 210 60 186 46 160Z", FUR, glow(0, 178, 70, 22, FUR.shade, 0.7))
     left = form("M-12 222C-14 208-36 208-52 212C-74 214-86 226-80 236C-74 244-30 242-18 238"
@@ -92,6 +92,8 @@ def _legs():
     right = form("M12 222C14 208 34 208 48 212C68 216 80 228 73 238C66 246 30 243 18 238"
                  "Q10 234 12 222Z", FUR,
                  flick("M62 243Q64 234 58 228M47 244Q49 236 44 230", FUR.line, 2.6), depth=6)
+    if striding:
+        return tail + hips + right + place(-38, 232, sole(FUR, 58), turn=-32, scale=1.05)
     return tail + hips + left + right
 
 
@@ -115,11 +117,19 @@ def _neckerchief():
             + form(oval(-7, 105, 9, 8), RED, depth=3, outline=2.4))
 
 
+def _spyglass():
+    lens = form(oval(44, 0, 5, 14), GOLD, fill(oval(44.5, 0, 3, 10), linear(WHITE, "#38b8f4")), depth=1, outline=2)
+    return (form("M-40-7H-14V7H-40Q-44 0-40-7Z", GOLD, depth=3, outline=2.2)
+            + form("M-20-10L32-12V12L-20 10Q-24 0-20-10Z", WOOD, depth=4, outline=2.2)
+            + form("M28-14H44V14H28Q23 0 28-14Z", GOLD, depth=4, outline=2.2) + lens)
+
+
 def tilted(pose, content):
     """Content of the head, turned about the nose so that the mouth stays where it is."""
     return place(*NOSE, place(-NOSE[0], -NOSE[1], content), turn=pose.tilt)
 
 
 def figure(pose):
-    return (_legs() + arm(pose.left, COAT, GOLD, FUR) + _clothes()
-            + arm(pose.right, COAT, GOLD, FUR) + _neckerchief() + tilted(pose, head(pose.mouth)))
+    coat = (arm(pose.left, COAT, GOLD, FUR) + _clothes() + place(80, 156, _spyglass(), turn=-20, scale=0.9)
+            + arm(pose.right, COAT, GOLD, FUR))
+    return _legs(pose.striding) + coat + _neckerchief() + tilted(pose, head(pose.mouth))

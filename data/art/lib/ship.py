@@ -4,8 +4,8 @@ from cel import (GOLD, LINEN, RED, TEAL, WHITE, WOOD, Material, brush, fill, fli
                  line, linear, oval, place)
 
 ROPE = "#6e4030"
-_EMBLEM = ("M-4-8C-13-22-15-38-9-40C-2-40 1-24 1-9C4-24 11-39 17-37C22-33 15-18 8-7"
-           "C20-2 20 17 1 17S-17-3-4-8Z")
+_EMBLEM = "M-11-17H11L21-5L0 20L-21-5Z"
+_EMBLEM_FACETS = "M-21-5H21M-11-17L-7-5L0 20L7-5L11-17M-7-5L0-17L7-5"
 
 
 def _spar(curve, width):
@@ -20,7 +20,7 @@ def _pennant(x, y, size, material):
 def _rig():
     stripes = fill("M-28-176C-8-146-8-108-24-70H-4C14-108 14-146-8-176Z"
                    "M36-176C62-146 64-108 48-70H68C86-108 82-146 54-176Z", "#f0485a")
-    emblem = place(31, -115, fill(_EMBLEM, "#2a6cd8"), fill(oval(-4, 4, 1.8) + oval(7, 4, 1.8), WHITE), scale=0.85)
+    emblem = place(30, -120, fill(_EMBLEM, "#2a7ce8"), line(_EMBLEM_FACETS, WHITE, 1.5), scale=0.9)
     return (line("M8-200L138-66M8-196L-72-150L-112-62M-72-140L-44-34M8-170L66-36", ROPE, 1.6)
             + _spar("M-72-40Q-72-90-72-158", 7) + _spar("M8-20Q8-100 8-212", 9)
             + form("M52-152C96-140 112-108 130-74Q104-72 82-56C88-90 76-124 52-152Z", LINEN, outline=2)
@@ -46,7 +46,8 @@ def _hull():
     return (_spar("M96-46Q120-58 140-68", 8)
             + line("M-116-62v-13M-102-60v-13M-88-58v-13M-74-57v-13", WOOD.line, 4) + _spar("M-120-76Q-94-74-70-70", 5)
             + form(sheer + "C116-10 92 30 50 34H-66C-104 26-116-16-122-62Z", WOOD, planks,
-                   line(band, GOLD.light, 22), line(band, TEAL.base, 18), glow(0, 40, 140, 34, WOOD.shade, 0.8), depth=10, outline=2.4)
+                   line(band, GOLD.light, 22), line(band, TEAL.base, 18),
+                   glow(0, 40, 140, 34, WOOD.shade, 0.8), depth=10, outline=2.4)
             + line(sheer, GOLD.line, 10) + line(sheer, linear(GOLD.light, GOLD.base), 6) + windows + ports
             + form(oval(113, -58, 8), GOLD, line("M113-58a2 2 0 1 1 4 2", GOLD.shade, 1.5), depth=3, outline=1.8))
 

@@ -2,11 +2,11 @@
 
 from cel import (GOLD, INK, RED, TEAL, WHITE, WOOD, Material, along, box, brush, fill, flick,
                  form, glow, line, linear, mirrored, oval, place, polygon, save, sparkle)
-from loot import AMETHYST, COIN, EMERALD, PARTS, RUBY, SAPPHIRE, STAR, TOPAZ, prop
+from loot import AMETHYST, EMERALD, PARTS, RUBY, SAPPHIRE, STAR, TOPAZ, coin_heap, prop
 
 WIDTH, HEIGHT = 1640, 700
 FLOOR = 478
-VELVET = Material("#9c50dc", "#5c24a0", "#28105c", "#28104c")
+VELVET = Material("#f04058", "#b81844", "#580c38", "#480c30")
 BANNER = Material("#24a0b4", "#14587c", "#102c58", "#14284c")
 FLAGS = (GOLD, TEAL, RED, Material("#b8f060", "#48b838", "#1c7440"))
 SHADE = "#140828a8"
@@ -16,23 +16,26 @@ SHADE = "#140828a8"
 def walls():
     cloths = ""
     for index in range(-9, 10):
-        colours = ("#e8c49c", "#fff0d0", "#d8a888") if index % 2 else ("#b01c44", "#f0485a", "#9c1440")
+        colours = ("#8c68e8", "#b894ff", "#7c54d8") if index % 2 else ("#4428a8", "#6440d8", "#381c94")
         left, right = index - 0.5, index + 0.5
         cloth = (f"M{left * 62} 0C{left * 66} 120 {left * 90} 200 {left * 92} {FLOOR}"
                  f"H{right * 92}C{right * 90} 200 {right * 66} 120 {right * 62} 0Z")
         cloths += fill(cloth, linear(*colours, to=(1, 0)))
     wall = box(-820, 0, WIDTH, FLOOR)
-    return fill(wall, "#9c1440") + cloths + fill(wall, linear("#28104cd8", (0.55, "#48185c60"), "#38145498"))
+    return fill(wall, "#381c94") + cloths + fill(wall, linear("#180c50e0", (0.6, "#28147040"), "#28106470"))
 
 
 def floor():
     boards = "".join(f"M{index * 70} {FLOOR}L{index * 128} {HEIGHT}" for index in range(-12, 13))
+    zigzag = "".join(polygon([(x - 44, 540), (x + 44, 540), (x, 690)]) for x in range(-440, 441, 88))
     drum = "M-440 556A440 62 0 0 1 440 556V584A440 66 0 0 1-440 584Z"
-    return (fill(box(-820, FLOOR, WIDTH, HEIGHT - FLOOR), linear("#6c3438", "#b06c3c")) + line(boards, "#48202c", 2, 0.5)
+    return (fill(box(-820, FLOOR, WIDTH, HEIGHT - FLOOR), linear("#6c3438", "#b06c3c"))
+            + line(boards, "#48202c", 2, 0.5)
             + line(f"M-820 {FLOOR}H820", "#48202c", 8) + glow(0, 620, 560, 76, INK, 0.8)
-            + form(drum, RED, fill("".join(polygon([(x - 44, 540), (x + 44, 540), (x, 690)]) for x in range(-440, 441, 88)), GOLD.base), outline=2)
+            + form(drum, RED, fill(zigzag, GOLD.base), outline=2)
             + form(oval(0, 556, 440, 62), GOLD, depth=4, outline=2)
-            + fill(oval(0, 554, 424, 54), linear("#14587c", "#24a8b8")) + line(oval(0, 554, 396, 46), GOLD.light, 3, 0.7, "0 14")
+            + fill(oval(0, 554, 424, 54), linear("#14587c", "#24a8b8"))
+            + line(oval(0, 554, 396, 46), GOLD.light, 3, 0.7, "0 14")
             + glow(0, 556, 380, 52, "#d8fff0", 0.55))
 
 
@@ -53,54 +56,60 @@ def lights(curve):
 
 
 def curtain():
-    folds = "M500 0C520 200 620 330 672 400M590 0C600 180 660 320 690 400M690 0Q700 220 712 400M676 430Q630 520 626 640M704 430Q690 540 700 650"
+    folds = ("M500 0C520 200 620 330 672 400M590 0C600 180 660 320 690 400M690 0Q700 220 712 400"
+             "M676 430Q630 520 626 640M704 430Q690 540 700 650")
     edge = "M430 0C440 200 560 350 652 412C600 480 576 570 572 660"
     return (form(edge + "Q700 690 830 664V0Z", VELVET, brush(folds, VELVET.shade, 26, 0.5),
-                 place(-26, 0, brush(folds, "#d08cff", 12, 0.35)), line(edge, GOLD.base, 18), outline=2)
+                 place(-26, 0, brush(folds, "#ff9c94", 12, 0.35)), line(edge, GOLD.base, 18), outline=2)
             + form("M644 402Q730 420 830 380V402Q730 442 642 422Z", GOLD, depth=5, outline=1.6))
 
 
 def valance():
     scallop = "M-55 0H55V44C50 100-50 100-55 44Z"
-    return "".join(place(index * 110, 0, form(scallop, RED if index % 2 else TEAL, line("M55 44C50 100-50 100-55 44", GOLD.base, 12), outline=1.6),
-                         form(oval(55, 60, 7), GOLD, depth=3, outline=1.2)) for index in range(-8, 8))
+    trim = line("M55 44C50 100-50 100-55 44", GOLD.base, 12)
+    bead = form(oval(55, 60, 7), GOLD, depth=3, outline=1.2)
+    return "".join(place(index * 110, 0, form(scallop, RED if index % 2 else TEAL, trim, outline=1.6), bead)
+                   for index in range(-8, 8))
 
 
 def balloon(x, y, material, turn):
-    skin = form("M0 44C-50 20-42-44 0-44S50 20 0 44l6 8h-12Z", material, brush("M-24-8Q-22-28-6-33", WHITE, 7, 0.75), depth=10, outline=1.2)
+    skin = form("M0 44C-50 20-42-44 0-44S50 20 0 44l6 8h-12Z", material,
+                brush("M-24-8Q-22-28-6-33", WHITE, 7, 0.75), depth=10, outline=1.2)
     return line(f"M{x} {y + 44}Q{x} {y + 140} 500 560", "#ffe4b0", 1.4) + place(x, y, skin, turn=turn)
 
 
 def prizes(gems):
-    coins = [prop(COIN, 500 + x, 600 + y, 0.56, x, 0.7) for x, y in (
-        (0, -44), (-22, -28), (24, -28), (-46, -10), (0, -12), (46, -10), (-66, 10), (-24, 8), (22, 8), (66, 10))]
-    return (glow(500, 616, 120, 24, INK, 0.8) + "".join(coins) + prop(gems[0], 496, 548, 1, -10)
+    return (glow(500, 616, 120, 24, INK, 0.8) + coin_heap(500, 606, 5, 0.95) + prop(gems[0], 496, 548, 1, -10)
             + prop(gems[1], 456, 596, 0.8, -16) + prop(gems[2], 540, 590, 0.85, 14))
 
 
 def tent():
-    beam = place(-330, 0, fill("M-20 0H20L260 600H-60Z", linear("#fff4c060", "#fff4c000")), turn=-16)
+    beam = place(-330, 0, fill("M-20 0H20L260 600H-60Z", linear("#ffe0f860", "#ffe0f800")), turn=-16)
     balloons = balloon(452, 340, TEAL, -8) + balloon(520, 366, RED, 10) + balloon(470, 408, GOLD, -4)
     stars = [line(f"M{x} 0V{y}", "#ffe4b0", 1.4) + glow(x, y, 50, 50, "#ffd060", 0.5) + prop(STAR, x, y, size)
-             for x, y, size in ((-392, 268, 0.55), (392, 268, 0.55))]
+             for x, y, size in ((-400, 256, 0.55), (400, 256, 0.55), (0, 262, 0.9))]
     sparkles = [sparkle(x, y, size, "#fff0a8") for x, y, size in (
         (-300, 380, 10), (-190, 330, 7), (-60, 350, 6), (120, 336, 9), (250, 396, 7), (330, 340, 11))]
-    return (walls() + glow(0, 420, 520, 300, "#ffd890", 0.6) + floor()
-            + mirrored(beam, lights("M0 230Q300 350 620 200"), bunting("M0 90Q280 240 560 110")) + "".join(stars + sparkles)
+    return (walls() + glow(0, 440, 560, 320, "#ff8cdc", 0.6) + glow(0, 460, 340, 190, "#fff0d8", 0.75) + floor()
+            + mirrored(beam, lights("M0 262Q300 376 620 220"), bunting("M0 130Q280 280 560 130"))
+            + "".join(stars + sparkles)
             + mirrored(curtain(), balloons) + valance() + prizes((SAPPHIRE, RUBY, EMERALD))
             + place(-1000, 0, prizes((RUBY, AMETHYST, TOPAZ))))
 
 
 def banner():
-    """Its top 60 units are above the screen; the caption and the prizes lie on the rest."""
-    hem = "M-340-6V176Q-340 194-320 196Q0 216 320 196Q340 194 340 176V-6"
-    fringe = line("M-324 201Q0 221 324 201", GOLD.line, 13) + line("M-324 201Q0 221 324 201", GOLD.base, 10, dashes="0 11")
+    """Its top 80 units are above the screen; the caption and the prizes lie on the rest."""
+    hem = "M-340-6V214Q-340 232-320 234Q0 252 320 234Q340 232 340 214V-6"
+    seam = "M-324 239Q0 257 324 239"
+    fringe = line(seam, GOLD.line, 13) + line(seam, GOLD.base, 10, dashes="0 11")
     folds = mirrored(flick("M322 0Q312 90 324 190M286 0Q280 60 288 120", BANNER.shade, 16, 0.3))
-    tassel = (line("M348 0V140", GOLD.line, 6) + line("M348 0V140", GOLD.base, 3)
-              + form("M344 146H352L357 180Q348 185 339 180Z", GOLD, depth=3, outline=1.5) + form(oval(348, 143, 7), GOLD, depth=3, outline=1.5))
-    return place(360, 0, fringe, form(hem + "Z", BANNER, folds, glow(0, 160, 320, 56, "#7cf0e8", 0.4), line(hem, GOLD.base, 13),
-                                    place(0, 0, line(hem, GOLD.light, 2, 0.7, "7 7"), scale=0.955), outline=2.2),
-                 mirrored(tassel, prop(STAR, 282, 90, 0.4, 12)))
+    tassel = (line("M348-30V140", GOLD.line, 6) + line("M348-30V140", GOLD.base, 3)
+              + form("M344 146H352L357 180Q348 185 339 180Z", GOLD, depth=3, outline=1.5)
+              + form(oval(348, 143, 7), GOLD, depth=3, outline=1.5))
+    stitches = place(0, 0, line(hem, GOLD.light, 2, 0.7, "7 7"), scale=0.955)
+    cloth = form(hem + "Z", BANNER, folds, glow(0, 184, 320, 56, "#7cf0e8", 0.4), line(hem, GOLD.base, 13), stitches,
+                 outline=2.2)
+    return place(360, 0, fringe, cloth, mirrored(place(0, 30, tassel), prop(STAR, 282, 110, 0.4, 12)))
 
 
 def plank():
@@ -111,12 +120,12 @@ def plank():
         return fill(f"M{inset + radius} {inset}h{width}{turn} {radius} {radius}v{height}{turn} {-radius} {radius}"
                     f"h{-width}{turn} {-radius} {-radius}v{-height}{turn} {radius} {-radius}Z", paint)
 
-    return (bar(1, 24, WOOD.line) + bar(3.5, 22, linear("#ffd898", (0.08, WOOD.light), WOOD.base)) + bar(10, 16, WOOD.line)
-            + bar(12, 14, linear(BANNER.shade, (0.1, "#1f7f96"), "#14506e")))
+    return (bar(1, 24, WOOD.line) + bar(3.5, 22, linear("#ffd898", (0.08, WOOD.light), WOOD.base))
+            + bar(10, 16, WOOD.line) + bar(12, 14, linear(BANNER.shade, (0.1, "#1f7f96"), "#14506e")))
 
 
 save("spin_back", WIDTH, HEIGHT, place(WIDTH / 2, 0, tent()), density=1.5, parts=PARTS)
-save("carpet_full", 720, 220, banner(), parts=PARTS)
+save("carpet_full", 720, 260, banner(), parts=PARTS)
 for piece, left in enumerate((0, 80, 160), 1):
     save(f"tab_{piece}", 40, 110, place(-left, 0, plank()))
 save("spin_dark", 128, 16, fill(box(0, 0, 128, 16), SHADE), density=1)
