@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "board/gem.h"
+#include "engine/atlas.h"
+#include "engine/container.h"
+#include "engine/image.h"
+#include "engine/tweens.h"
+
+namespace torvane {
+
+inline constexpr int kCellSize = 64;
+inline constexpr int kGemSize = 60;
+
+// The three layers that a board draws into, and what it draws with. They leave the stage when this is destroyed.
+struct Layers {
+  Layers(const Atlas& atlas, Tweens& tweens);
+  Layers(const Layers&) = delete;
+  Layers& operator=(const Layers&) = delete;
+  ~Layers();
+
+  // A gem's picture at full size, not yet in any layer.
+  Ref<Image> MakeGem(const GemTraits& traits, Vec2 centre) const;
+
+  const Atlas& atlas;
+  Tweens& tweens;
+  const Ref<Container> par_cont = std::make_shared<Container>();   // Cell backgrounds; the only touchable layer.
+  const Ref<Container> char_cont = std::make_shared<Container>();  // Gems and covers.
+  const Ref<Container> buff_cont = std::make_shared<Container>();  // Effects.
+};
+
+// Moves the pivot to the middle of the object, and the object to `centre`.
+void CentreOn(DisplayObject& object, Vec2 centre);
+
+}  // namespace torvane

@@ -1,0 +1,86 @@
+#include "board/merges.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/board_parts.h"
+
+namespace torvane {
+namespace {
+
+constexpr double kFlightSeconds = 0.3;
+
+// What a gem, or the merge itself, adds to the charge.
+int ChargeOf(int power) { return std::max(power - 3, 0); }
+
+}  // namespace
+
+void Merges::Start(Zone& pivot, const Line& horizontal, const Line& vertical) {
+  const bool crossing = !horizontal.empty() && !vertical.empty();
+  Unite unite{.pivot = &pivot, .power = static_cast<int>(horizontal.size() + vertical.size()) - (crossing ? 1 : 0)};
+
+  board_.effects.Play(BoardSound::kMerge);
+  board_.listener.OnScore(board_.setup.unite_bonus * unite.power, pivot.Position());
+  board_.destruction.HitClay(pivot);
+  TakeLine(unite, horizontal);
+  TakeLine(unite, vertical);
+  if (unite.explode > 0) unite.explode += ChargeOf(unite.power);
+  combines_.push_back(std::move(unite));
+}
+
+// A pivot in both lines adds to the charge twice, but is one special item.
+void Merges::TakeLine(Unite& unite, const Line& line) {
+  for (auto it = line.rbegin(); it != line.rend(); ++it) {
+    Zone& zone = **it;
+    if (std::exchange(zone.special, false)) ++unite.spec_cnt;
+    unite.explode += ChargeOf(zone.power);
+    zone.active = false;
+    if (&zone != unite.pivot) TakeGem(unite, zone);
+  }
+}
+
+void Merges::TakeGem(Unite& unite, Zone& zone) {
+  if (zone.type != kColourless) board_.listener.OnGemCollected(zone.type, zone.Position());
+  // A lock can be in two merges at once, and then the first has its gem.
+  if (zone.gem) {
+    board_.tweens.Remove(*zone.gem);
+    board_.tweens.To(*zone.gem, kFlightSeconds, {.x = unite.pivot->x, .y = unite.pivot->y});
+    unite.gems.push_back(std::move(zone.gem));
+  }
+  unite.buffer.push_back(&zone);
+  board_.destruction.HitClay(zone);
+}
+
+void Merges::Advance() {
+  for (auto i = std::ssize(combines_) - 1; i >= 0; --i) {
+    Unite& unite = combines_[i];
+    if (unite.gems.empty()) {
+      Finish(unite);
+      combines_.erase(combines_.begin() + i);
+      board_.cascade.ViewEmpty();
+      continue;
+    }
+    std::erase_if(unite.gems, [&unite](const Ref<Image>& gem) {
+      const bool arrived = gem->Position() == unite.pivot->Position();
+      if (arrived) gem->RemoveFromParent();
+      return arrived;
+    });
+  }
+}
+
+void Merges::Finish(const Unite& unite) {
+  Zone& pivot = *unite.pivot;
+  for (int i = 0; i < unite.spec_cnt; ++i) board_.listener.OnSpecialItemCollected(pivot.Position());
+
+  if (unite.explode > 0) pivot.explode = unite.explode;
+  pivot.AfterUnite(unite.explode > 0 ? kPlainGem : unite.power);
+  pivot.active = true;
+
+  for (auto it = unite.buffer.rbegin(); it != unite.buffer.rend(); ++it) {
+    (*it)->power = kPlainGem;
+    board_.destruction.DestroyCell(**it, {.axis = Axis::kHorizontal, .scored = false, .takes_chaser = true});
+  }
+  board_.cascade.CheckLast(pivot);
+}
+
+}  // namespace torvane

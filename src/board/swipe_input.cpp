@@ -1,0 +1,50 @@
+#include "board/swipe_input.h"
+
+#include <cmath>
+
+#include "board/board_parts.h"
+
+namespace torvane {
+
+bool SwipeInput::TakesTouches() const { return !drag_ && !board_.cascade.IsBusy() && !board_.cascade.IsClosed(); }
+
+void SwipeInput::ArmDrag(Zone& zone, Vec2 position, bool buffed) {
+  if (zone.active) drag_ = Drag{&zone, {std::trunc(position.x), std::trunc(position.y)}, buffed};
+}
+
+void SwipeInput::HandleMove(Vec2 position) {
+  if (!drag_ || board_.HasPendingWork()) return;
+  const std::optional<Direction> direction = DirectionOf(position - drag_->start);
+  if (!direction) return;
+
+  const Drag drag = *drag_;
+  EndDrag();
+  if (drag.zone->active && board_.listener.AllowSwipe(drag.zone->cell, *direction)) {
+    SwitchCells(*drag.zone, *direction, drag.buffed);
+  }
+}
+
+std::optional<Direction> SwipeInput::DirectionOf(Vec2 travel) const {
+  if (std::abs(travel.x) > board_.setup.move_dist) return travel.x > 0 ? Direction::kRight : Direction::kLeft;
+  if (std::abs(travel.y) > board_.setup.move_dist) return travel.y > 0 ? Direction::kDown : Direction::kUp;
+  return std::nullopt;
+}
+
+void SwipeInput::SwitchCells(Zone& zone, Direction direction, bool buffed) {
+  if (buffed) board_.listener.OnSwitchSpent();
+
+  Zone* neighbour = board_.grid.Find(zone.cell + Step(direction));
+  if (!neighbour || !neighbour->active) return;
+
+  // The switch booster moves a type chaser gem like any other, but only in a swipe to the right.
+  const bool chases = zone.type == kColourless || neighbour->type == kColourless;
+  if (!chases || (buffed && direction == Direction::kRight)) {
+    board_.swaps.Start(zone, *neighbour, buffed);
+  } else if (zone.type == kColourless) {
+    board_.chaser.RunTypeChaser(zone, *neighbour);
+  } else {
+    board_.chaser.RunTypeChaser(*neighbour, zone);
+  }
+}
+
+}  // namespace torvane
