@@ -69,4 +69,5 @@ save_centred("new_boost_shad", SIZE, fill(circle(42.6, 0, -0.6), "#1c2450", opac
              place(shadowed(padlock()), scale=0.9))
 save_centred("new_select_buff", 104, line(circle(45), "#ffe340", 7, filter="url(#soften)"),
              line(circle(45), "#fff", 3.4),
-             *(twinkle(*polar(45, angle), size) for angle, size in ((-45, 13), (50, 8), (135, 11), (230, 7))))
+             *(twinkle(*polar(45, angle), size)
+               for angle, size in ((-45, 13), (50, 8), (135, 11), (230, 7))))

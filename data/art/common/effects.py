@@ -16,7 +16,8 @@ def rays(count, colour):
     for i in range(count):
         heading, spread = 360 * i / count, (110 if i % 2 else 55) / count
         wedges.append(polygon([(0, 0), polar(140, heading - spread), polar(140, heading + spread)]))
-    return fade + fill(circle(138), "fade", opacity=0.4) + fill(circle(60), "halo") + fill("".join(wedges), "fade")
+    glow = fill(circle(138), "fade", opacity=0.4) + fill(circle(60), "halo")
+    return fade + glow + fill("".join(wedges), "fade")
 
 
 def spinner():

@@ -96,7 +96,8 @@ save_centred("new_empty_star", 96,
              use("star_shape", 0, 0, 1.62, fill="none", stroke="#081e36", stroke_width=3),
              use("star_shape", 0, 0, 1.62, fill="#25587c", filter="url(#inset)"), parts=TREASURE)
 save_centred("no_bricks", 64, shadowed(use("thin_clay", scale=0.9)), parts=["tiles"])
-save_centred("no_locks", 64, fill(box(-28, -28, 56, 56, 9), "cream", stroke="#562a12", stroke_width=2.4),
+save_centred("no_locks", 64,
+             fill(box(-28, -28, 56, 56, 9), "cream", stroke="#562a12", stroke_width=2.4),
              use("roots", scale=0.96), parts=["tiles"])
 save_centred("time_icon", 90, place(shadowed(stopwatch()), 0, -1, 1.42))
 save_centred("moves_icon", 90, place(shadowed(moves()), 0, -1, 1.42))

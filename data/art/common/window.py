@@ -36,11 +36,13 @@ def moulding():
 
 def grain():
     """Streaks in the wood; each tapers to nothing before the end of its edge."""
+    runs = ((3, 10, 24), (16, 16, 26), (36, 11.5, 25), (47, 17, 14))
     streaks = "".join(f"M{start} {depth}q{length / 2} -1.6 {length} 0q{-length / 2} 1.2 {-length} 0"
-                      for start, depth, length in ((3, 10, 24), (16, 16, 26), (36, 11.5, 25), (47, 17, 14)))
+                      for start, depth, length in runs)
     edges = ((CORNER_WIDTH, 0, 0), (WIDTH, CORNER_HEIGHT, 90),
              (WIDTH - CORNER_WIDTH, HEIGHT, 180), (0, HEIGHT - CORNER_HEIGHT, 270))
-    return "".join(place(fill(streaks, "#a85c24", opacity=0.6), x, y, turn=turn) for x, y, turn in edges)
+    return "".join(place(fill(streaks, "#a85c24", opacity=0.6), x, y, turn=turn)
+                   for x, y, turn in edges)
 
 
 def bracket(flip_x, flip_y):
@@ -72,7 +74,8 @@ def save_frame():
         save(name, THICKNESS, EDGE, place(frame, -x, -CORNER_HEIGHT))
     save("wall_body", EDGE, EDGE,
          '<radialGradient id="ground" cy=".36" r=".78"><stop stop-color="#2a9cb4"/>'
-         '<stop offset=".55" stop-color="#1a7092"/><stop offset="1" stop-color="#103e62"/></radialGradient>',
+         '<stop offset=".55" stop-color="#1a7092"/>'
+         '<stop offset="1" stop-color="#103e62"/></radialGradient>',
          fill(f"M0 0H{EDGE}V{EDGE}H0Z", "ground"))
 
 
@@ -82,7 +85,8 @@ def card(width, height):
     return "".join([
         '<linearGradient id="card" x2="0" y2="1"><stop stop-color="#44b8e4"/>'
         '<stop offset="1" stop-color="#2680c4"/></linearGradient>',
-        fill(box(2, 2, w, h + 5, 14), "#185694", stroke="#0c2c54", stroke_width=4, paint_order="stroke"),
+        fill(box(2, 2, w, h + 5, 14), "#185694", stroke="#0c2c54", stroke_width=4,
+             paint_order="stroke"),
         fill(box(2, 2, w, h, 14), "card"),
         line(box(3, 3, w - 2, h - 2, 13), "#c8f4ff", 1.6, opacity=0.55),
         fill(box(7, 6.5, w - 10, h * 0.42, 10), "gloss", opacity=0.35),

@@ -1,4 +1,8 @@
-"""The panels beside the board and the pieces of the star meter."""
+"""The panels beside the board and the pieces of the star meter.
+
+pan_1 lies on pan_3, corner on corner. From that corner, prog_line goes to (28, 82) and the middles
+of the stars to the places in STARS.
+"""
 
 from emblems import leaves
 from widgets import (bar, box, circle, fill, panel, save, save_centred, shadowed, solid,
