@@ -9,7 +9,7 @@ CELL_SIZE = 64
 
 
 def line_gem(gem, paint):
-    """The gem in a white aura, with a cross of light in it and, with an arrow on each of its four sides."""
+    """The gem in a white aura, with a cross of light and an arrow on each side."""
     arrow = fill("M0-28L7.5-20H-7.5Z", "#fff", stroke=OUTLINES[paint], stroke_width=2.8,
                  paint_order="stroke")
     aura = use(f"{gem}_shape", scale=0.84, stroke="#fff", stroke_width=9)

@@ -44,7 +44,8 @@ def mine(paint="gold"):
 def flower():
     """The type chaser: a petal of each gem's colour around a pearl."""
     petal = "M0-3C-15-10-14-27 0-27C14-27 15-10 0-3Z"
-    shine = line("M-6-18Q-5-23 0-23.5", "#fff", 2, opacity=0.85) + line("M0-9V-16", "#fff", 1.2, opacity=0.4)
+    shine = line("M-6-18Q-5-23 0-23.5", "#fff", 2, opacity=0.85)
+    shine += line("M0-9V-16", "#fff", 1.2, opacity=0.4)
     return "".join([
         *(place(solid(petal, paint, edge=1.5) + shine, turn=72 * i)
           for i, paint in enumerate(GEM_PAINTS)),
@@ -60,7 +61,8 @@ def shell():
            "C25-13 29-4 23 2L8 17Z")
     return "".join([
         '<linearGradient id="nacre" x2="0" y2="1"><stop stop-color="#fff"/>'
-        '<stop offset=".5" stop-color="#ffdfe4"/><stop offset="1" stop-color="#f58cb0"/></linearGradient>',
+        '<stop offset=".5" stop-color="#ffdfe4"/>'
+        '<stop offset="1" stop-color="#f58cb0"/></linearGradient>',
         solid(box(-13, 14, 26, 9, 4), "nacre", "#6a1c4c", 2.4),
         solid(fan, "nacre", "#6a1c4c", 2.4),
         line("M-19-12L-4 13M-7-20L-1 12M7-20L1 12M19-12L4 13", "#d9628e", 1.6),

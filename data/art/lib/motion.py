@@ -27,15 +27,17 @@ def scatter(pieces, time, start, reach, fall=0):
     Each piece takes the same flight in every frame; by the end they have dropped by `fall`.
     """
     chance = random.Random(len(pieces))
+    front = start + (reach - start) * ease_out(time)
+    drop = fall * time * (2 * time - 1)
     layers = []
     for i, piece in enumerate(pieces):
         heading = 360 * i / len(pieces) + chance.uniform(-10, 10)
-        distance = chance.uniform(0.85, 1) * (1 - 0.35 * (i % 2)) * (start + (reach - start) * ease_out(time))
+        distance = front * chance.uniform(0.85, 1) * (1 - 0.35 * (i % 2))
         spin = chance.uniform(-260, 260)
         left = 1 - phase(time, 0.35, chance.uniform(0.8, 1)) ** 2
         x, y = polar(distance, heading)
         if left > 0:
-            layers.append(place(piece, x, y + fall * time * (2 * time - 1), left, heading + spin * time))
+            layers.append(place(piece, x, y + drop, left, heading + spin * time))
     return "".join(layers)
 
 
@@ -46,5 +48,6 @@ def puffs(cloud, count, time, reach):
     for i in range(count):
         size = travel * (1 - phase(time, 0.3, 1 - 0.12 * (i % 3)) ** 1.5)
         if size > 0:
-            ring.append(place(cloud, *polar(reach * travel * (1 - 0.2 * (i % 2)), 360 * i / count), size))
+            distance = reach * travel * (1 - 0.2 * (i % 2))
+            ring.append(place(cloud, *polar(distance, 360 * i / count), size))
     return place("".join(ring), opacity=f"{1 - time ** 2:.2f}")
