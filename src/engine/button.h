@@ -24,18 +24,16 @@ class Button : public Container {
   // Moves the label's box, in the button's own space. It starts as the whole face less a margin.
   void SetLabelArea(const Rect& area);
 
-  bool IsPressed() const { return pressed_; }
+  bool IsPressed() const;
 
   DisplayObject* HitTest(Vec2 point) override;
 
  protected:
-  std::optional<Rect> Extent(const Transform& transform) const override;
   void Draw(DrawList& list, const DrawState& state) const override;
 
  private:
   Ref<Image> face_;
   Ref<TextField> label_;
-  bool pressed_ = false;
 };
 
 }  // namespace torvane

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/dispatcher.h"
 #include "engine/lifetime.h"
 
 namespace torvane {
@@ -42,11 +41,12 @@ class Listeners {
     return ListenerHandle(std::shared_ptr<Owner>(entry, &entry->owner));
   }
 
-  // The caller keeps this list alive meanwhile.
-  void Notify(Dispatcher& dispatcher, Args... args) {
+  // Hands each callback to `call` if its owner is alive at that moment. The caller keeps this list alive meanwhile.
+  template <typename Call>
+  void Notify(const Call& call) {
     ++depth_;
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
-      if (Entry& entry = *entries_[i]; entry.owner.IsAlive()) dispatcher.Run(entry.callback, args...);
+      if (const Entry& entry = *entries_[i]; entry.owner.IsAlive()) call(entry.callback);
     }
     --depth_;
     DropDead();

@@ -32,6 +32,9 @@ class Stage final : public Container {
   // Delivers a finger's event, in stage units, to its target and then to each of the target's ancestors.
   void HandleTouch(int id, TouchPhase phase, Vec2 position);
 
+  // Whether a finger that came down on the object is still over it.
+  bool IsHeld(const DisplayObject& object) const;
+
   // Replaces the contents of `list` with the present frame.
   void Render(DrawList& list) const;
 
@@ -65,14 +68,15 @@ class Stage final : public Container {
     std::weak_ptr<DisplayObject> target;
   };
 
-  void Bubble(const Touch& touch);
+  DisplayObject* TargetOrRoot(const std::weak_ptr<DisplayObject>& target) const;
+  void Bubble(Touch touch, const std::weak_ptr<DisplayObject>& target);
 
   Dispatcher dispatcher_;
   Tweens tweens_{dispatcher_};
   Listeners<> frame_listeners_;
   std::vector<DisplayObject*> animated_;
   std::vector<Finger> fingers_;
-  std::vector<Ref<DisplayObject>> spare_path_;
+  std::vector<std::weak_ptr<DisplayObject>> spare_path_;
   Random particle_random_;
   Ref<Container> root_;
 };

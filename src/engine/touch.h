@@ -22,7 +22,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::kBegan;
   Vec2 position;
   Vec2 previous;  // Where the finger's last event was.
-  // What the finger came down on, alive throughout the dispatch. It is the root when the finger hit nothing or its
+  // What the finger came down on, alive until the listener returns. It is the root when the finger hit nothing or its
   // target has since left the stage.
   DisplayObject* target = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/dispatcher.h"
 #include "engine/display_object.h"
 #include "engine/easing.h"
 

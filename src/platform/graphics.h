@@ -32,7 +32,7 @@ class Graphics {
   // Starts decoding a file on another thread, so that the LoadTexture that follows does not hold up a frame.
   virtual void Prefetch(const std::string& file) = 0;
 
-  // Decodes a downloaded PNG, JPEG or GIF. Null when it is anything else, broken or too large.
+  // Decodes a downloaded PNG or JPEG. Null when it is anything else, broken or too large.
   virtual std::shared_ptr<const Texture> DecodeTexture(std::string_view bytes) = 0;
 
   // Clears a screen `screen_height` pixels high and stretches the list's stage over the viewport.
