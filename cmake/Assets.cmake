@@ -15,6 +15,7 @@ endif()
 set(TORVANE_BAKE_CACHE ${bake_cache} CACHE PATH "Where the baker keeps finished steps; checkouts can share it")
 
 find_file(TORVANE_TYPEFACE Manrope-ExtraBold.ttf PATHS /usr/share/fonts/truetype/manrope REQUIRED)
+find_file(TORVANE_INSTRUMENTS MuseScore_General_Lite.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)
 
 add_custom_target(assets ALL)
 
@@ -47,3 +48,11 @@ torvane_bake(art
   SOURCES ${art}/*.svg ${art}/*.py
   OUTPUTS ${atlases} ${TORVANE_ROADS}
   ARGS --sources ${art} --typeface ${TORVANE_TYPEFACE} --roads ${TORVANE_ROADS_DIR})
+
+set(scores ${PROJECT_SOURCE_DIR}/data/sound)
+file(GLOB_RECURSE sounds CONFIGURE_DEPENDS ${scores}/*.abc)
+list(TRANSFORM sounds REPLACE "^.*/(.*)\\.abc$" "${TORVANE_ASSETS_DIR}/\\1.ogg")
+torvane_bake(sound
+  SOURCES ${scores}/*.abc
+  OUTPUTS ${sounds}
+  ARGS --sources ${scores} --instruments ${TORVANE_INSTRUMENTS})

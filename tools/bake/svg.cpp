@@ -7,6 +7,8 @@
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
+#include "bake/canvas.h"
+
 namespace torvane {
 namespace {
 
@@ -77,14 +79,14 @@ Bitmap RenderSvg(const std::string& svg, const fs::path& folder, double width, d
   if (!handle) throw std::runtime_error(error->message);
 
   Bitmap bitmap(Texels(width, density), Texels(height, density));
-  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.Width(), bitmap.Height()), cairo_surface_destroy);
-  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
+  const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.Width(), bitmap.Height()));
+  const Canvas canvas(cairo_create(surface.get()));
   // Scaled to the rounded size, so that a picture that fills its box has no half-covered last row.
   cairo_scale(canvas.get(), bitmap.Width() / width, bitmap.Height() / height);
   const RsvgRectangle viewport{.width = width, .height = height};
-  if (!rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error))
+  if (!rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error)) {
     throw std::runtime_error(error->message);
+  }
 
   cairo_surface_flush(surface.get());
   const auto* argb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get()));

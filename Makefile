@@ -1,0 +1,50 @@
+# The everyday commands; README.md describes them. Each one first installs whatever packages.txt lists and is missing.
+
+BIN := build/release/bin
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
+
+# $(call build,PRESET,TARGETS)
+build = cmake --build build/$(1) --parallel $(JOBS) --target $(2)
+
+.PHONY: build run test lint format gallery bench soak levels packages
+.NOTPARALLEL:
+
+build: build/release/build.ninja
+	$(call build,release,torvane torvane-server assets)
+
+run: build
+	@tools/run_with_server.sh $(BIN) $(ARGS)
+
+test: build/test/build.ninja
+	$(call build,test,all)
+	ctest --test-dir build/test --parallel $(JOBS) --output-on-failure --no-tests=error $(ARGS)
+
+lint: build/release/build.ninja
+	@clang-format --dry-run --Werror $(SOURCES)
+	$(call build,release,build.ninja)
+	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -P $(JOBS) -n 1 clang-tidy -p build/release --quiet
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+gallery: build/release/build.ninja
+	$(call build,release,torvane-gallery torvane-bake assets)
+	$(BIN)/torvane-bake sheets $(BIN)/assets build/gallery
+	$(BIN)/torvane-gallery $(ARGS)
+
+BENCHMARKS = $(basename $(notdir $(wildcard bench/*_bench.cpp)))
+bench: build/release/build.ninja
+	$(call build,release,build.ninja)
+	$(call build,release,$(BENCHMARKS) assets)
+	for benchmark in $(BENCHMARKS); do $(BIN)/$$benchmark $(ARGS) || exit; done
+
+soak levels: build/release/build.ninja
+	$(call build,release,torvane-$@ assets)
+	$(BIN)/torvane-$@ $(ARGS)
+
+build/%/build.ninja: CMakePresets.json | packages
+	cmake --preset $*
+
+packages:
+	@tools/install_packages.sh packages.txt
