@@ -94,5 +94,6 @@ bool Board::IsClosed() const { return parts_->cascade.IsClosed(); }
 bool Board::HasStarted() const { return parts_->cascade.HasStarted(); }
 
 const Zone& Board::At(Cell cell) const { return parts_->grid[cell]; }
+const Grid& Board::grid() const { return parts_->grid; }
 
 }  // namespace torvane

@@ -10,6 +10,7 @@
 
 namespace torvane {
 
+class Grid;
 struct BoardParts;
 
 // What came of touching a cell with a targeted booster selected.
@@ -78,6 +79,7 @@ class Board {
   bool HasStarted() const;
 
   const Zone& At(Cell cell) const;
+  const Grid& grid() const;
 
  private:
   std::unique_ptr<BoardParts> parts_;

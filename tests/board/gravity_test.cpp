@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "board/layers.h"
+#include "board_table.h"
+
+namespace torvane {
+namespace {
+
+TEST(Gravity, GemsFallPastHolesLocksAndStonesAndNewOnesQueueAboveTheBoard) {
+  struct Case {
+    Picture picture;
+    std::vector<int> sources;  // The row that each row's gem comes from.
+  };
+  constexpr int kNone = 99;
+  // The bomb in column 1 destroys the cells beside it in column 0.
+  const std::vector<Case> cases = {
+      {{"r", "o", "r", "o", "r rS", "o"}, {-3, -2, -1, 0, 1, 2}},
+      {{"r", "o", "r", "o", ". rS", "o"}, {-2, -1, 0, 1, kNone, 2}},
+      {{"r*", "o#", "rx", "o", ". rS", "."}, {-1, 1, 2, 0, kNone, kNone}},
+      {{".", "o#", "rx", "o", ". rS", "o"}, {kNone, 1, 2, -2, kNone, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.picture));
+    BoardTable table(c.picture);
+    const bool item = table.At(0, 0).special;
+    table.board().Strike(BoosterId::kOneCell, {4, 1}, {});
+    table.RunToRefill();
+    std::vector<int> sources;
+    for (int row = 0; row < std::ssize(c.sources); ++row) {
+      const Zone& zone = table.At(row, 0);
+      sources.push_back(zone.gem ? static_cast<int>(zone.gem->y / kCellSize - 0.5) : kNone);
+      EXPECT_EQ(zone.special, item && sources.back() == 0);
+    }
+    EXPECT_EQ(sources, c.sources);
+  }
+}
+
+TEST(Gravity, AFallGathersSpeedAndIsTestedAfterItsBounce) {
+  BoardTable table({"r", "o r r"});
+  table.board().Strike(BoosterId::kOneCell, {1, 0}, {});
+  const Zone& zone = table.At(1, 0);
+  table.Run(3);
+  EXPECT_DOUBLE_EQ(zone.gem->y, 32 + 6 + 6.4 + 6.8);
+  EXPECT_FALSE(table.At(0, 0).active);
+
+  EXPECT_EQ(table.RunUntil([&] { return zone.active; }), 5);
+  table.Run(6);
+  EXPECT_EQ(zone.gem->y, zone.y - 8);
+  EXPECT_EQ(table.RunUntil([&] { return table.scores.size() > 1; }), 6);
+  EXPECT_EQ(table.Destroyed(2, 3), (Picture{"...", "211"}));
+}
+
+}  // namespace
+}  // namespace torvane
