@@ -21,7 +21,7 @@ PicturedCell Read(const Picture& picture, int row, int column) {
   std::istringstream cells(row < std::ssize(picture) ? picture[row] : "");
   std::string text;
   for (int i = 0; i <= column; ++i) {
-    if (!(cells >> text)) text = "o";
+    if (!(cells >> text)) text.clear();
   }
 
   PicturedCell cell{.gem = {.type = 1 + row % 2 * 2 + column % 2}};
