@@ -2,6 +2,7 @@
 
 BIN := build/release/bin
 JOBS ?= $(shell nproc)
+CLANG_TIDY ?= clang-tidy-16
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
 # $(call build,PRESET,TARGETS)
@@ -23,7 +24,7 @@ test: build/test/build.ninja
 lint: build/release/build.ninja
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call build,release,build.ninja)
-	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -P $(JOBS) -n 1 clang-tidy -p build/release --quiet
+	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -P $(JOBS) -n 1 $(CLANG_TIDY) -p build/release --quiet
 
 format: packages
 	@clang-format -i $(SOURCES)

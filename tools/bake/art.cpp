@@ -24,6 +24,8 @@ struct Sheet {
   bool described = true;          // The later maps use the descriptors of the earlier ones.
   std::vector<Drawing> drawings;
   std::vector<Picture> pictures;
+
+  bool IsMap() const { return !road.empty(); }
 };
 
 std::vector<fs::path> SourcesIn(const fs::path& folder) {
@@ -71,7 +73,7 @@ void CollectDrawings(Sheet& sheet, const fs::path& art, const Cache& cache) {
     }
     const fs::path written = RunScript(source, art, cache);
     for (const fs::path& svg : ListFiles(written, ".svg")) sheet.drawings.push_back({svg, source});
-    if (!sheet.road.empty() && source == sheet.sources.back()) {
+    if (sheet.IsMap() && source == sheet.sources.back()) {
       if (!fs::exists(written / "road.txt")) throw BakeError(source, "wrote no road.txt");
       Publish(written / "road.txt", sheet.road);
     }
@@ -116,7 +118,9 @@ void PublishSheet(const Sheet& sheet, const fs::path& assets, const Cache& cache
   for (const Picture& picture : sheet.pictures) key.Add(picture.name).Add(picture.png.string());
   const fs::path folder = cache.Get(key, [&](const fs::path& out) {
     const Atlas atlas(sheet.name, sheet.pictures);
-    atlas.Compose().Save(out / png, Bitmap::Compression::kSmall);
+    Bitmap bitmap = atlas.Compose();
+    if (sheet.IsMap()) bitmap.CoarsenColour();
+    bitmap.Save(out / png, Bitmap::Compression::kSmall);
     WriteFile(out / xml, atlas.Descriptor(png));
   });
   Publish(folder / png, assets / png);

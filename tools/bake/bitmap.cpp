@@ -28,13 +28,24 @@ Bitmap Bitmap::Load(const fs::path& png) {
   return bitmap;
 }
 
+// Rows are stored unfiltered: for drawn pictures that is no larger, and it is quicker to decode.
 void Bitmap::Save(const fs::path& png, Compression compression) const {
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(width_),
-                  .height = static_cast<png_uint_32>(height_),
-                  .format = PNG_FORMAT_RGBA};
-  if (compression == Compression::kQuick) image.flags = PNG_IMAGE_FLAG_FAST;
-  if (!png_image_write_to_file(&image, png.c_str(), 0, texels_.data(), 0, nullptr)) throw BakeError(png, image.message);
+  std::string bytes;
+  const auto append = [](png_struct* writer, png_byte* data, size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), size);
+  };
+  png_struct* writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_info* info = png_create_info_struct(writer);
+  png_set_write_fn(writer, &bytes, append, [](png_struct*) {});
+  png_set_IHDR(writer, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+               PNG_FILTER_TYPE_BASE);
+  png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(writer, compression == Compression::kQuick ? 2 : 9);
+  png_write_info(writer, info);
+  for (int y = 0; y < height_; ++y) png_write_row(writer, reinterpret_cast<const png_byte*>(&At(0, y)));
+  png_write_end(writer, info);
+  png_destroy_write_struct(&writer, &info);
+  WriteFile(png, bytes);
 }
 
 void Bitmap::Paste(const Bitmap& picture, int x, int y, const TexelRect& cell) {
@@ -53,6 +64,12 @@ void Bitmap::BleedColour() {
       At(x, y) = MostOpaqueAround(*this, x, y);
       At(x, y).alpha = 0;
     }
+  }
+}
+
+void Bitmap::CoarsenColour() {
+  for (Texel& texel : texels_) {
+    for (uint8_t* channel : {&texel.red, &texel.green, &texel.blue}) *channel = (*channel & 0xfe) | *channel >> 7;
   }
 }
 

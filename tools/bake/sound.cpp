@@ -71,7 +71,7 @@ class Studio {
   }
 
   void Encode(double gain) const {
-    Run({"sox", "-R", File("master.wav"), "--compression", "4", "--comment", "", File("sound.ogg"), "gain",
+    Run({"sox", "-R", File("master.wav"), "--compression", "3", "--comment", "", File("sound.ogg"), "gain",
          std::to_string(gain)});
     for (const fs::path& take : ListFiles(folder_, ".wav")) fs::remove(take);
   }
