@@ -65,8 +65,8 @@ void Container::ForEachDescendant(const std::function<void(DisplayObject&)>& vis
 
 DisplayObject* Container::HitTest(Vec2 point) {
   if (clip_rect && !clip_rect->Contains(point)) return nullptr;
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    DisplayObject& child = **it;
+  for (int i = ChildCount() - 1; i >= 0; --i) {
+    DisplayObject& child = *children_[i];
     if (!child.visible || !child.touchable) continue;
     if (DisplayObject* hit = child.HitTest(child.ToParent().Inverse().Apply(point))) return hit;
   }

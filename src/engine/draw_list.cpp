@@ -6,7 +6,7 @@ namespace torvane {
 namespace {
 
 std::array<std::uint8_t, 4> Premultiply(Color color, float alpha, Blend blend) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); };
+  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value * 256, 0.0F, 255.0F)); };
   return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
           byte(blend == Blend::kAdditive ? 0 : alpha)};
 }

@@ -16,7 +16,7 @@ void Tweens::Added::Then(Owner owner, std::function<void()> completion) && {
 
 void Tweens::Added::ThenRemove() && {
   DisplayObject* object = tweens_.tweens_[index_].object;
-  std::move(*this).Then(*object, [object] { object->RemoveFromParent(); });
+  Added(*this).Then(*object, [object] { object->RemoveFromParent(); });
 }
 
 Tweens::Added Tweens::To(DisplayObject& object, double seconds, const TweenGoal& goal, const TweenOptions& options) {
@@ -47,7 +47,8 @@ int Tweens::Count() const { return static_cast<int>(std::ranges::count_if(tweens
 
 void Tweens::Step() {
   // By index, because a completion may add tweens and so move the list.
-  for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+  const std::size_t due = tweens_.size();
+  for (std::size_t i = 0; i < due; ++i) {
     if (Tween& tween = tweens_[i]; tween.life.IsAlive() && tween.Advance()) Complete(tween);
   }
   std::erase_if(tweens_, [](const Tween& tween) { return !tween.life.IsAlive(); });
