@@ -131,3 +131,44 @@ def penguin():
         eye(2.6, -23, 1.4),
         flat("M-3.5-21h6l-3 4Z", BEAK),
     )
+
+
+def bear(fur="#a8683c"):
+    """A cub, sitting."""
+    return prop(
+        20,
+        48,
+        shadow(20),
+        ball(0, -14, 15, fur, outline=1.6),
+        dot(0, -12, 8, CREAM, 9, 0.6),
+        *(ball(x, -4, 6, fur, outline=1.4) + dot(x, -4, 3, "#ffc8b0") for x in (-13, 13)),
+        *(ball(x, -43, 5, fur, outline=1.4) for x in (-10, 10)),
+        ball(0, -33, 13.5, fur, 12, 1.6),
+        dot(-1, -29, 6, CREAM, 4.6),
+        dot(-1, -31, 2.4, INK, 1.7),
+        eye(-6.5, -35.5),
+        eye(5, -35.5),
+    )
+
+
+def hedgehog():
+    spines = "M-9 0L-12-12L-7-11L-7-19L-2-15L2-22L5-16L11-19L11-13L18-13L15-7L19-3L14 0Z"
+    snout = shape("M-20-4Q-12-7-8-12Q-2-6-5 0Q-14 1-20-4Z", "#ffdfb0", 1.2) + dot(-20, -4.5, 1.8, INK)
+    return prop(19, 26, shadow(16), shape(spines, "#8a5f48", 1.4), snout, eye(-10, -6, 1.4), ball(5, -21, 4.5, "#ee4b4b", outline=1))
+
+
+def cow():
+    return prop(
+        28,
+        42,
+        shadow(25),
+        rod("M-8-12V0M-1-12V1M13-12V1M20-12V0", WHITE, 3.6),
+        line("M24-26q6 4 4 14", INK, 1.6),
+        ball(5, -21, 21, WHITE, 13, 1.6),
+        flat("M2-33Q16-34 16-25Q8-18 2-25ZM12-12Q16-20 23-17Q20-11 12-12Z", "#5a4058"),
+        rod("M-22-37l-2-5M-11-37l2-5", GOLD, 1.6),
+        ball(-16.5, -33, 14, "#5a4058", 3, 1),
+        ball(-16.5, -29, 9.5, WHITE, 10, 1.5),
+        ball(-17, -22, 9, "#ffb0b8", 5.5, 1.3),
+        *(eye(x, -31, 1.5) + dot(x, -22, 1, INK) for x in (-20.5, -13)),
+    )

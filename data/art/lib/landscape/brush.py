@@ -69,7 +69,7 @@ def glow(x, y, rx, colour, ry=None, opacity=0.7):
 
 def shadow(radius, x=0, y=0):
     """The soft shadow at the foot of something `radius` wide on either side."""
-    return glow(x + radius * 0.25, y + 1, radius * 1.35, "#1d2250", radius * 0.5, 0.45)
+    return _ellipse(x + radius * 0.25, y, radius * 1.35, min(radius * 0.5, 14 + radius * 0.12), 'fill="url(#shadow)"')
 
 
 def flat(path, colour, opacity=1):
@@ -109,12 +109,16 @@ def clipped(name, path, *parts):
     return f'<clipPath id="{name}"><path d="{path}"/></clipPath><g clip-path="url(#{name})">{"".join(parts)}</g>'
 
 
+def _fade(name, colour, strength=1):
+    steps = ((0, 1), (0.45, 0.7), (0.75, 0.22), (1, 0))
+    stops = (f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha * strength}"/>' for at, alpha in steps)
+    return f'<radialGradient id="{name}">{"".join(stops)}</radialGradient>'
+
+
 def _gradient(kind, digits):
     colour = "#" + digits
     if kind == "glow":
-        fade = ((0, 1), (0.45, 0.7), (0.75, 0.22), (1, 0))
-        stops = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>' for at, alpha in fade)
-        return f'<radialGradient id="glow-{digits}">{stops}</radialGradient>'
+        return _fade(f"glow-{digits}", colour)
     tones = ((0, light(colour, 0.42)), (0.5, colour), (1, dark(colour, 0.24)))
     stops = "".join(f'<stop offset="{at}" stop-color="{tone}"/>' for at, tone in tones)
     if kind == "ball":
@@ -122,11 +126,11 @@ def _gradient(kind, digits):
     return f'<linearGradient id="face-{digits}" x2=".85" y2=".9">{stops}</linearGradient>'
 
 
-def document(width, height, *parts, density=2):
-    """A whole SVG file."""
+def document(width, height, *parts, density=2, shadows=INK):
+    """A whole SVG file; `shadows` is the colour of every `shadow` in it."""
     body = "\n".join(parts)
     used = sorted(set(re.findall(r"url\(#(face|ball|glow)-(\w{6})\)", body)))
-    gradients = "\n".join(_gradient(*each) for each in used)
+    gradients = "\n".join(_gradient(*each) for each in used) + _fade("shadow", shadows, 0.5)
     return (
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}"'
         f' data-density="{density}" stroke-linejoin="round">\n<defs>{gradients}</defs>\n{body}\n</svg>\n'

@@ -149,6 +149,21 @@ def castle(wall="#f3e6d8", roof="#4a8fe8", glass=GLASS):
     )
 
 
+def wizard_tower(roof="#8a55e0"):
+    wall = "#d8d4dc"
+    return prop(
+        44,
+        172,
+        shadow(44),
+        _turret(27, -4, 14, 52, dark(wall, 0.1), roof, LAMPLIGHT),
+        _turret(-6, 2, 25, 98, wall, roof, LAMPLIGHT),
+        door(-8, 6, roof),
+        window(-6, -44, LAMPLIGHT, 11),
+        line("M-29-6Q-22-30-29-44Q-31-58-22-66", dark(LEAF, 0.15), 7, dashes="1 7"),
+        group(bush(LEAF, WHITE).markup, x=-32, y=8, scale=0.75),
+    )
+
+
 def well(roof=RED):
     return prop(
         24,

@@ -12,8 +12,9 @@ SNOW = "#f4f9ff"
 SNOW_SHADE = "#c4d6f5"
 
 
-def _crown(puffs, colour, rng):
+def crown(puffs, colour):
     """Foliage from (x, y, radius) puffs, listed from the back to the front."""
+    rng = random.Random(len(puffs))
     parts = [dot(x, y, r + 2, dark(colour, 0.66)) for x, y, r in puffs]
     parts += [dot(x, y, r, dark(colour, 0.3)) for x, y, r in puffs]
     middle = sum(y for _, y, _ in puffs) / len(puffs)
@@ -42,19 +43,19 @@ def trees(colour, fruit=None, bark=DARK_WOOD):
         ring = [(math.cos(a) * 19, -47 + math.sin(a) * 16, rng.uniform(11.5, 15)) for a in angles]
         puffs = sorted(ring, key=lambda puff: -puff[1]) + [(-3, -50, 16)]
         trunk = shape("M-9 1Q-4-6-5-28H5Q4-6 10 1Q4 3 1 1Q-3 4-9 1Z", bark) + dot(0, -19, 5, INK, 5, 0.3)
-        kinds.append(prop(29, 76, shadow(27), trunk, _crown(puffs, colour, rng), _fruit(puffs, fruit, rng)))
+        kinds.append(prop(29, 76, shadow(27), trunk, crown(puffs, colour), _fruit(puffs, fruit, rng)))
     return kinds
 
 
 def poplar(colour, bark=CREAM):
     puffs = [(-7, -30, 11), (7, -31, 11), (7, -46, 12), (-7, -47, 12), (3, -62, 11), (-4, -63, 10), (0, -77, 8)]
     trunk = rod("M0 0V-24", bark, 5) + line("M-2-5h2M0-11h2", INK, 1.4)
-    return prop(18, 84, shadow(17), trunk, _crown(puffs, colour, random.Random(0)))
+    return prop(18, 84, shadow(17), trunk, crown(puffs, colour))
 
 
 def bush(colour, berries=None):
     puffs, rng = [(11, -7, 8), (-11, -7, 8), (0, -12, 11)], random.Random(2)
-    return prop(18, 22, shadow(18), _crown(puffs, colour, rng), _fruit(puffs, berries, rng))
+    return prop(18, 22, shadow(18), crown(puffs, colour), _fruit(puffs, berries, rng))
 
 
 def pine(colour, snowy=False):

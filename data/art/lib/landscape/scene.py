@@ -10,6 +10,7 @@ from .mask import Mask
 
 WIDTH, HEIGHT = 1000, 2700
 DENSITY = 1.5
+TALL = 50
 # How far a prop may step aside from the place it was given, nearest first.
 SIDESTEPS = sorted(((dx, dy) for dx in range(-90, 91, 6) for dy in range(-72, 73, 6)), key=lambda d: math.hypot(*d))
 
@@ -23,17 +24,17 @@ class Scene:
     def __init__(self, palette, coasts, way, rivers=(), lakes=()):
         self._palette = palette
         self._rng = random.Random(way)
-        self._coasts = [curves.offset(curves.spline(curves.points(c), closed=True), 0, 5, 130) for c in coasts]
+        self._coasts = [curves.offset(curves.spline(curves.points(c), closed=True), 0, 8, 170) for c in coasts]
         self._rivers = [curves.spline(curves.points(river)) for river in rivers]
         self._lakes = [curves.spline(curves.points(lake), closed=True) for lake in lakes]
         self._road = curves.spline(curves.points(way))
         self._shores = [terrain.waterline(coast) for coast in self._coasts]
-        self._decals, self._props, self._overlay = [], [], []
+        self._lawns, self._decals, self._props, self._overlay = [], [], [], []
         self._survey()
 
     def _survey(self):
         self._land, self._fresh, self._unfit = Mask(), Mask(), Mask()
-        self._kept_clear, self._landmarks = Mask(), Mask()
+        self._kept_clear, self._landmarks, self._silhouettes = Mask(), Mask(), Mask()
         for coast in self._coasts:
             self._land.add_outline(coast)
         for lake in self._lakes:
@@ -51,6 +52,10 @@ class Scene:
         self._decals.append(terrain.plateau(top, height, self._palette, self._rng))
         for drop in range(4, height + 4, 6):
             self._unfit.add_discs([point for point in curves.lowered(top, drop) if point[1] > y], 4)
+
+    def lawn(self, colour, x, y, rx, ry):
+        """Colours an oval of the ground."""
+        self._lawns.append(terrain.lawn(curves.blob(x, y, rx, ry, self._rng), colour))
 
     def sands(self, x, y, rx, ry):
         """Widens the beach, or makes a sandbank out at sea."""
@@ -85,6 +90,7 @@ class Scene:
         if self._kept_clear.touches(*prop.body(x, y)):
             raise ValueError(f"the prop at ({x}, {y}) covers the road")
         self._props.append((y, x, prop))
+        self._silhouettes.add_area(x - prop.reach, y - prop.height - 6, x + prop.reach, y + 10)
         self._landmarks.add_area(x - prop.reach, y - min(prop.height, prop.reach) * 0.7, x + prop.reach, y + 6)
 
     def grove(self, kinds, x, y, rx, ry, spacing=36):
@@ -96,7 +102,9 @@ class Scene:
             prop = self._rng.choice(kinds).scaled(self._rng.uniform(0.92, 1.12) - 0.2 * far)
             crowded = any(math.hypot(px - sx, (py - sy) * 1.35) < spacing for sx, sy in spots)
             trunk = (px - prop.reach * 0.6, py - prop.height * 0.75, px + prop.reach * 0.6, py)
-            if not crowded and self._fits(prop, px, py) and not self._landmarks.touches(*trunk):
+            # A tree may rise behind a roof, but anything small would seem to sit on it.
+            obstacles = self._landmarks if prop.height > TALL else self._silhouettes
+            if not crowded and self._fits(prop, px, py) and not obstacles.touches(*trunk):
                 spots.append((px, py))
                 self._props.append((py, px, prop))
 
@@ -112,17 +120,24 @@ class Scene:
 
     def reef(self, kinds, count):
         """Dots the shallows with props of `kinds`."""
-        surf = [point for coast in self._coasts for point in curves.offset(terrain.waterline(coast), 20, 14)[::14]]
+        surf = [point for coast in self._coasts for point in curves.offset(terrain.waterline(coast), 32, 8)[::14]]
         for x, y in self._rng.sample(surf, count):
             prop = self._rng.choice(kinds).scaled(self._rng.uniform(0.6, 1))
             body = prop.body(x, y)
             in_view = body[0] > 0 and body[2] < WIDTH
-            if in_view and not any(mask.touches(*body) for mask in (self._land, self._kept_clear, self._landmarks)):
+            if in_view and not any(mask.touches(*body) for mask in (self._land, self._kept_clear, self._landmarks, self._silhouettes)):
                 self.put(prop, x, y)
 
     def above(self, markup, x=0, y=0):
         """Draws over everything else: birds, clouds, fireflies."""
         self._overlay.append(group(markup, x=x, y=y))
+
+    def scatter(self, markup, count):
+        """Fills the air with specks of varied size, everywhere but over the road."""
+        for _ in range(count):
+            x, y = self._rng.uniform(0, WIDTH), self._rng.uniform(0, HEIGHT)
+            if (x, y) not in self._kept_clear:
+                self.above(group(markup, scale=self._rng.uniform(0.6, 1.2)), x, y)
 
     def _terrain(self):
         palette, rng = self._palette, self._rng
@@ -134,8 +149,9 @@ class Scene:
             yield terrain.turf(coast, palette.ground, palette)
             yield terrain.patches(f"land{index}", coast, palette, rng)
         for y, x, prop in self._props:
-            if prop.height > 45 and self._land.covers(*prop.foot(x, y + 12)):
+            if prop.height > TALL and self._land.covers(*prop.foot(x, y + 12)):
                 yield dot(x + 4, y - 2, prop.reach + 10, palette.shaded, prop.reach * 0.4 + 8, 0.35)
+        yield from self._lawns
         yield from self._tufts()
         yield terrain.fresh_water(self._rivers, self._lakes, palette, rng)
 
@@ -161,5 +177,5 @@ class Scene:
         standing = (group(prop.markup, x=x, y=y) for y, x, prop in sorted(self._props, key=lambda each: each[:2]))
         layers = (*self._terrain(), *self._decals, *self._way(), *standing, *self._overlay)
         folder = pathlib.Path(folder)
-        (folder / "vardel_map.svg").write_text(document(WIDTH, HEIGHT, *layers, density=DENSITY))
+        (folder / "vardel_map.svg").write_text(document(WIDTH, HEIGHT, *layers, density=DENSITY, shadows=self._palette.shadow))
         (folder / "road.txt").write_text("".join(f"{x} {y}\n" for x, y in self._levels))

@@ -24,6 +24,7 @@ class Palette:
     shaded: str
     road: str
     foam: str = WHITE
+    shadow: str = "#0f3f40"
     frozen: bool = False
     tuft: str = "l-4-6m7 6v-9m3 9l4-6"
 
@@ -49,7 +50,8 @@ def sea(width, height, palette, rng):
 
 def waterline(coast):
     """Where the beach under the cliffs of `coast` meets the sea."""
-    return curves.offset(curves.lowered(coast, CLIFF_HEIGHT - 10), 19, 12, 420)
+    foot = [(x, y + CLIFF_HEIGHT * (0.5 + 0.35 * curves.normal(coast, i)[1])) for i, (x, y) in enumerate(coast)]
+    return curves.offset(foot, 19, 11, 420)
 
 
 def shallows(shore, palette):
@@ -118,6 +120,12 @@ def plateau(top, height, palette, rng):
         + turf(top, mix(palette.ground, palette.sunlit, 0.35), palette)
         + flat(curves.path(inner), palette.sunlit, 0.45)
     )
+
+
+def lawn(outline, colour):
+    """Grass that thins out towards its edge."""
+    bands = ((24, 0.25), (10, 0.5), (-6, 0.9))
+    return "".join(flat(curves.path(curves.offset(outline, reach, 5, 60)), colour, alpha) for reach, alpha in bands)
 
 
 def patches(name, outline, palette, rng):

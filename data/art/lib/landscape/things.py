@@ -62,10 +62,11 @@ def sailboat(colour=RED):
 
 def pier(length=96):
     """A jetty that runs from the beach at its top down to the origin."""
-    piles = "".join(f"M{x} {y + 10}v-20" for x in (-22, 22) for y in range(-2, -length, -38))
-    planks = (box(-22, y - 10, 44, 10, light(WOOD, y % 3 / 10), 1, 1.4) for y in range(0, -length, -10))
-    barrel = box(-2, -44, 16, 19, RED, 5, 1.5) + line("M-1-38h14M-1-30h14", CREAM, 1.6) + ball(6, -43, 7, CREAM, 3, 1.2)
-    return prop(24, length, flat(f"M-16 12h48v{-length}h-48Z", INK, 0.22), *planks, rod(piles, DARK_WOOD, 5), barrel)
+    piles = "".join(f"M{x} {y + 8}v-14" for x in (-23, 23) for y in range(-2, -length, -30))
+    planks = (box(-22 + y % 3, y - 8, 42, 8, light(WOOD, 0.25 + y % 3 / 10), 1, 0.9) for y in range(0, -length, -8))
+    ring = "M-8-20a8 6.5 0 1 0 16 0a8 6.5 0 1 0-16 0"
+    lifebuoy = rod(ring, WHITE, 4) + line(ring, RED, 4, dashes="5.7", cap="butt")
+    return prop(24, length, flat(f"M-16 12h48v{-length}h-48Z", INK, 0.22), *planks, rod(piles, DARK_WOOD, 4), lifebuoy)
 
 
 def parasol(colour=RED):
