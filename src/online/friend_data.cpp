@@ -1,0 +1,31 @@
+#include "online/friend_data.h"
+
+#include "platform/picture_loader.h"
+#include "shell/config.h"
+
+namespace torvane {
+namespace {
+
+// The social network's pictures are 50 pixels square; any other is brought to the size that those have here.
+constexpr double kPictureSide = 50 * 1.2;
+
+}  // namespace
+
+FriendData::FriendData(std::string id, std::string fr_name, std::string ava)
+    : id(std::move(id)), fr_name(std::move(fr_name)), ava(std::move(ava)) {
+  back_ = AddPicture("invite_tab", {.anchor = kTopLeft, .name = "fr_select"});
+  const Vec2 size = back_->Size();
+  AddLabel(this->fr_name,
+           {.at = {size.x - 175, size.y / 2}, .box = {170, 70}, .size = 31, .align = Align::kLeft, .anchor = {0, 0.5}});
+  ok_sign_ = AddPicture("ok_sign", {.at = {size.x - 65, 24}, .anchor = kTopLeft});
+  LoadAva();
+}
+
+void FriendData::LoadAva() {
+  Config::services->pictures.Load(ava, *this, [this](auto texture) {
+    AddPicture(Region(std::move(texture)), {.at = {12, back_->Height() / 2 - 1}, .anchor = {0, 0.5}})
+        ->SetSize({kPictureSide, kPictureSide});
+  });
+}
+
+}  // namespace torvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "shell/panel.h"
+
+namespace torvane {
+
+// A row of the invitation list: a friend who does not play yet. Its background, "fr_select", is the one part that
+// takes touches.
+class FriendData : public Panel {
+ public:
+  FriendData(std::string id, std::string fr_name, std::string ava);
+
+  void SetSelect(bool select) { ok_sign_->visible = select; }
+  bool selected() const { return ok_sign_->visible; }
+
+  const std::string id;
+  const std::string fr_name;
+  const std::string ava;  // The picture's address.
+
+ private:
+  void LoadAva();
+
+  Ref<Image> back_;
+  Ref<Image> ok_sign_;
+};
+
+}  // namespace torvane

@@ -1,0 +1,65 @@
+#include "online/invite_window.h"
+
+#include "online/friend_data.h"
+#include "shell/config.h"
+#include "shell/scroll_list.h"
+
+namespace torvane {
+namespace {
+
+constexpr std::string_view kKind = "invite_friends";
+constexpr Vec2 kSize{800, 712};
+constexpr double kClipHeight = kSize.y - 110;
+
+void Fill(ScrollList& list) {
+  list.scroll_body->RemoveChildren();
+  list.scroll_body->MoveTo({0, 0});
+  Config::CleanInviteScroll();
+  Config::CreateInvite(*list.scroll_body);
+  list.x = -list.scroll_body->Width() / 2;
+}
+
+// A touch on a row is a tap that flips it, unless it has dragged the list.
+void TouchRow(ScrollList& list, const Touch& touch) {
+  auto* row = dynamic_cast<FriendData*>(touch.target->Parent());
+  if (row && touch.phase == TouchPhase::kEnded && !list.IsDragged()) row->SetSelect(!row->selected());
+  list.Follow(touch, ScrollList::Grip::kAfterSlack);
+}
+
+void BuildInvitations(WindowPattern& window, Screen& screen) {
+  ScrollList& list = *window.Add<ScrollList>();
+  list.y = 50 - kSize.y / 2;
+  list.SetClip({0, 0, kSize.x, kClipHeight}, ScrollList::Axis::kVertical, kClipHeight);
+  list.scroll_body->SetScale(1.2);
+  list.OnTouch(list, [&list](const Touch& touch) { TouchRow(list, touch); });
+  Fill(list);
+
+  window.AddButton("select_all_invites", Config::Text("select_all"), {.at = {-150, 314}});
+  window.AddButton("send_invites", Config::Text("send_invite"), {.at = {150, 314}});
+  window.AddCloseCross("close_inviter");
+  screen.controls.Add(
+      {{"select_all_invites",
+        [all_selected = true](DisplayObject&) mutable { Config::SelectAllInvites(all_selected = !all_selected); }},
+       {"send_invites", [](DisplayObject&) { Config::InviteFb(); }},
+       {"close_inviter", screen.CloseAction()}});
+
+  // A window opened while this one was fading has taken the rows over.
+  window.on_disposed = [&screen] {
+    if (!screen.winds.Find(kKind)) Config::CleanInviteScroll();
+  };
+}
+
+}  // namespace
+
+void OpenInvitations(SocialScreen& screen) {
+  if (!Config::IsFb()) return screen.CreateWindow("need_fb");
+  if (screen.winds.Find(kKind)) return;
+  const auto build = [&screen](WindowPattern& window) { BuildInvitations(window, screen); };
+  screen.winds.Open(kKind, build, kSize);
+}
+
+void RefillInvitations(Screen& screen) {
+  if (WindowPattern* window = screen.winds.Find(kKind)) Fill(*window->Find<ScrollList>("scroll_cont"));
+}
+
+}  // namespace torvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "shell/screen.h"
+#include "shell/social_records.h"
+
+namespace torvane {
+
+class ScrollList;
+class WindowFrame;
+
+// The friends' scores on one level, beside its start or victory window: a column at the left edge in landscape and a
+// strip along the bottom in portrait. It also has the "init_invite" button.
+class ScorePanel final : public SidePanel {
+ public:
+  // Gives `window` a panel for the level of that global number, and slides it in.
+  static ScorePanel& AddTo(WindowPattern& window, int level);
+
+  explicit ScorePanel(int level);
+
+  // Asks for the scores; they arrive through CreateLevelScore.
+  void RunScore() const;
+  // Lists the player and the friends among `scores`, highest first.
+  void ShowScores(std::vector<FriendScore> scores);
+
+  void AlignUI() override;
+
+  const int level;
+
+ private:
+  struct Row {
+    Ref<Image> picture;
+    Ref<TextField> name;
+    Ref<TextField> score;
+  };
+
+  void SlideIn();
+  void AddRow(const Region& picture, std::string_view player, int score);
+  void AlignScore();
+  void AlignScrollCont();
+
+  Ref<WindowFrame> frame_;
+  Ref<ScrollList> scroll_cont_;
+  Ref<Button> invite_button_;
+  Ref<TextField> invite_label_;
+  std::vector<Row> rows_;
+};
+
+// Hands a level's scores to the panel that waits for them on `screen`. They are dropped when there is none, or when
+// the invitation list lies over it.
+void CreateLevelScore(Screen& screen, int level, const std::vector<FriendScore>& scores);
+
+}  // namespace torvane

@@ -1,0 +1,83 @@
+#include "online/social_windows.h"
+
+#include <algorithm>
+#include <array>
+
+#include "online/invite_window.h"
+#include "shell/config.h"
+
+namespace torvane {
+namespace {
+
+constexpr TextStyle kMessage{.at = {0, -80}, .box = {450, 190}, .size = 30};
+constexpr double kButtonY = 120;
+
+struct Report {
+  std::string_view kind;
+  std::string_view text_id;
+};
+
+constexpr std::array<Report, 6> kReports = {{{"login_success", "you_logined"},
+                                             {"login_fail", "login_failed"},
+                                             {"login_cancel", "you_canceled"},
+                                             {"login_unexpect", "login_unexp"},
+                                             {"logout", "you_logged_out"},
+                                             {"progress_upgraded", "fb_recalled"}}};
+
+// Says what logging in is good for.
+void BuildFbInfo(WindowPattern& window) {
+  window.AddPicture("info_pic_1", {.at = {-190, 20}});
+  window.AddText("save_progress", {.at = {115, -170}, .box = {360, 100}, .size = 36});
+  window.AddText("fb_info_mes", {.at = {120, -10}, .box = {350, 200}, .size = 24});
+  window.AddCloseCross("no");
+  window.AddButton("fb_connect_btn", Config::Text("fb_connect"), {.at = {120, 165}, .picture = "new_blue_btn"})
+      ->SetLabelArea({50, 0, 215, 76});
+}
+
+// Shown in place of something that takes a login.
+void BuildNeedFb(WindowPattern& window) {
+  window.AddText("you_need_fb", kMessage);
+  window.AddCloseCross("no");
+  window.AddButton("fb_connect_btn", Config::Text("fb_connect"), {.at = {0, kButtonY}});
+}
+
+}  // namespace
+
+void BuildReport(WindowPattern& window, std::string_view text_id, std::string_view ok_control) {
+  window.AddText(text_id, kMessage);
+  window.AddOkButton(ok_control, kButtonY);
+}
+
+void OpenSocialWindow(Screen& screen, std::string_view kind) {
+  if (kind == "fb_info") {
+    screen.winds.Open(kind, BuildFbInfo, {695, 536});
+  } else if (kind == "need_fb") {
+    screen.winds.Open(kind, BuildNeedFb);
+  } else if (const auto* report = std::ranges::find(kReports, kind, &Report::kind); report != kReports.end()) {
+    screen.winds.Open(kind, [report](WindowPattern& window) { BuildReport(window, report->text_id); });
+  }
+}
+
+void AddSocialControls(SocialScreen& screen) {
+  // A window can be older than the login state. The overlay goes up only when an answer will come to take it down.
+  const auto log_in = [&screen](DisplayObject& button) {
+    screen.winds.FadeWindow(button);
+    if (Config::IsFb()) return;
+    screen.CreateBlock("fb_block");
+    screen.just_logined = true;
+    Config::loginFacebook();
+  };
+  const auto log_out = [&screen](DisplayObject& button) {
+    screen.winds.FadeWindow(button);
+    if (!Config::IsFb()) return;
+    screen.CreateBlock("fb_block");
+    Config::LogoutFb();
+  };
+  screen.controls.Add({{"fb_connect_btn", log_in},
+                       {"fb_login_btn", log_in},
+                       {"fb_login", log_in},
+                       {"fb_logout_btn", log_out},
+                       {"init_invite", [&screen](DisplayObject&) { OpenInvitations(screen); }}});
+}
+
+}  // namespace torvane

@@ -1,0 +1,27 @@
+#include "shell/buff_btn.h"
+
+#include "shell/booster_stock.h"
+
+namespace torvane {
+
+BuffBtn::BuffBtn(BoosterData booster, bool locked) : booster(std::move(booster)), lock(locked) {
+  name = "buff";
+  icon_ = AddPicture(this->booster.icon);
+  icon_->touchable = true;
+  cnt_text_ = AddLabel("", {.at = {0, 30}, .box = {80, 80}, .size = 16});
+  cnt_text_->visible = !lock;
+  if (lock) AddPicture("new_boost_shad");
+  TextUpdate();
+}
+
+void BuffBtn::TextUpdate() { cnt_text_->SetText(cnt() > 0 ? std::to_string(cnt()) : "+"); }
+
+int BuffBtn::cnt() const { return BoosterCount(booster.id); }
+
+void UpdateBuffTexts(Container& container) {
+  container.ForEachDescendant([](DisplayObject& object) {
+    if (auto* button = dynamic_cast<BuffBtn*>(&object)) button->TextUpdate();
+  });
+}
+
+}  // namespace torvane

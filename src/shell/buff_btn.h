@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/game_data.h"
+#include "shell/panel.h"
+
+namespace torvane {
+
+// A booster's icon with the number in stock, or with a padlock. It is named "buff" and its origin is the icon's centre.
+class BuffBtn : public Panel {
+ public:
+  BuffBtn(BoosterData booster, bool locked);
+
+  // Whether a level with this global number shows the booster locked.
+  static bool IsLockedOn(const BoosterData& booster, int level) { return level - 1 < booster.unlock; }
+
+  // Shows the stock as it is now: the count, or "+" for none.
+  void TextUpdate();
+
+  int cnt() const;
+  Vec2 IconSize() const { return icon_->Size(); }
+
+  const BoosterData booster;
+  const bool lock;
+
+ private:
+  Ref<Image> icon_;
+  Ref<TextField> cnt_text_;
+};
+
+// Calls TextUpdate on every booster button inside `container`.
+void UpdateBuffTexts(Container& container);
+
+}  // namespace torvane
