@@ -52,19 +52,6 @@ std::vector<Sheet> PlanSheets(const ArtPaths& paths) {
   return sheets;
 }
 
-// The folder that the script has filled. A script may import its neighbours and lib/, and read parts/.
-fs::path RunScript(const fs::path& script, const fs::path& art, const Cache& cache) {
-  CacheKey key("script");
-  key.AddFile(script);
-  for (const fs::path& folder : {script.parent_path(), art / "lib"}) {
-    for (const fs::path& module : ListFiles(folder, ".py")) key.AddFile(module);
-  }
-  for (const fs::path& part : ListFiles(art / "parts", ".svg")) key.AddFile(part);
-  return cache.Get(key, [&](const fs::path& out) {
-    RunTool({"env", "PYTHONHASHSEED=0", "PYTHONPATH=" + (art / "lib").string(), "python3", "-B", script, out}, script);
-  });
-}
-
 void CollectDrawings(Sheet& sheet, const fs::path& art, const Cache& cache) {
   for (const fs::path& source : sheet.sources) {
     if (source.extension() == ".svg") {
@@ -128,6 +115,18 @@ void PublishSheet(const Sheet& sheet, const fs::path& assets, const Cache& cache
 }
 
 }  // namespace
+
+fs::path RunScript(const fs::path& script, const fs::path& art, const Cache& cache) {
+  CacheKey key("script");
+  key.AddFile(script);
+  for (const fs::path& folder : {script.parent_path(), art / "lib"}) {
+    for (const fs::path& module : ListFiles(folder, ".py")) key.AddFile(module);
+  }
+  for (const fs::path& part : ListFiles(art / "parts", ".svg")) key.AddFile(part);
+  return cache.Get(key, [&](const fs::path& out) {
+    RunTool({"env", "PYTHONHASHSEED=0", "PYTHONPATH=" + (art / "lib").string(), "python3", "-B", script, out}, script);
+  });
+}
 
 void BakeArt(const ArtPaths& paths, const Cache& cache) {
   std::vector<Sheet> sheets = PlanSheets(paths);

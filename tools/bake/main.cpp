@@ -5,6 +5,7 @@
 
 #include "bake/art.h"
 #include "bake/contact_sheet.h"
+#include "bake/site.h"
 #include "bake/sound.h"
 
 namespace torvane {
@@ -35,6 +36,11 @@ int Bake(int argc, char** argv) {
   CLI::App* sound = add_step("sound", "Renders the scores to Ogg");
   sound->add_option("--instruments", instruments, "A General MIDI sound font")->required();
   sound->callback([&] { BakeSound({sources, instruments, assets}, Cache(cache)); });
+
+  fs::path game_art;
+  CLI::App* site = add_step("site", "Renders the pictures of the local server's site");
+  site->add_option("--art", game_art, "The game's drawings, for their shared parts")->required();
+  site->callback([&] { BakeSite({sources, game_art, assets}, Cache(cache)); });
 
   fs::path gallery;
   CLI::App* sheets = app.add_subcommand("sheets", "Draws a labelled contact sheet of each baked atlas");
