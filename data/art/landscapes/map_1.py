@@ -9,8 +9,14 @@ from landscape.terrain import Palette
 
 scene = Scene(
     Palette(
-        sea="#1f96d8", shallows="#5fe3e0", beach="#ffe9ae", cliff="#cf9560",
-        ground="#8ed650", sunlit="#c2ee6c", shaded="#55b542", road="#f7dc9c",
+        sea="#1f96d8",
+        shallows="#5fe3e0",
+        beach="#ffe9ae",
+        cliff="#cf9560",
+        ground="#8ed650",
+        sunlit="#c2ee6c",
+        shaded="#55b542",
+        road="#f7dc9c",
     ),
     coasts=[
         "330,190 470,130 640,160 810,220 910,340 930,520 860,640 830,730 910,840 940,1020 900,1180 830,1270 "
@@ -19,9 +25,9 @@ scene = Scene(
         "65,1180 130,1050 150,970 80,860 65,660 110,500 120,350 200,250"
     ],
     way="270,2440 420,2450 550,2350 690,2250 820,2160 790,2030 620,2010 440,2100 260,2110 155,1990 200,1840 "
-        "370,1770 600,1780 780,1720 850,1570 750,1450 550,1460 350,1490 190,1420 155,1260 270,1150 470,1150 "
-        "670,1190 820,1110 835,950 700,860 500,880 310,890 170,790 185,640 330,570 520,590 700,600 820,510 780,390 "
-        "650,360 520,385",
+    "370,1770 600,1780 780,1720 850,1570 750,1450 550,1460 350,1490 190,1420 155,1260 270,1150 470,1150 "
+    "670,1190 820,1110 835,950 700,860 500,880 310,890 170,790 185,640 330,570 520,590 700,600 820,510 780,390 "
+    "650,360 520,385",
     rivers=["560,1320 470,1380 450,1480 420,1560 330,1590 220,1560 140,1565 122,1590"],
     lakes=["500,1300 560,1255 660,1265 720,1310 680,1360 570,1370"],
 )
@@ -65,17 +71,21 @@ scene.place(things.haystack(), 610, 1900)
 scene.place(buildings.windmill().scaled(1.1), 660, 1700)
 scene.place(plants.field(plants.wheat(), columns=5), 520, 1700)
 scene.place(buildings.cottage("#a56ae0").scaled(1.15), 320, 1360)
-scene.place(things.fence(), 400, 1270)
+scene.place(things.fence(), 425, 1345)
 scene.place(buildings.barn().scaled(1.15), 510, 1060)
 scene.place(things.fence(5), 690, 975)
-for x, y in ((680, 1030), (735, 1060), (665, 1095), (350, 1050)):
-    scene.place(animals.sheep() if x % 10 else animals.sheep().mirrored(), x, y)
+scene.place(animals.sheep().mirrored(), 680, 1030)
+scene.place(animals.sheep(), 735, 1060)
+scene.place(animals.sheep().scaled(0.7), 675, 1090)
+scene.place(animals.cow().mirrored(), 370, 1060)
 scene.place(buildings.cottage(RED).scaled(1.15), 480, 790)
 scene.place(plants.field(plants.sunflower(), columns=5, rows=3), 340, 780)
 scene.place(buildings.well("#3f8fe8"), 590, 780)
 scene.place(buildings.castle().scaled(1.15), 520, 300)
 scene.place(buildings.windmill("#3f8fe8").scaled(0.9), 270, 405)
-scene.place(things.chest(), 690, 490)
+scene.place(things.chest(), 710, 500)
+scene.place(animals.deer(), 620, 505)
+scene.place(animals.sheep(), 690, 2340)
 
 green = plants.trees(plants.LEAF) + plants.trees("#35a552") + [plants.poplar("#7cc93c")]
 apple = plants.trees("#5cbf3a", RED)
@@ -95,12 +105,13 @@ scene.grove(green, 150, 540, 90, 90)
 scene.grove(blossom, 470, 510, 110, 40, 42)
 scene.grove(green, 760, 270, 130, 70)
 scene.grove(green + blossom, 360, 250, 110, 70)
+scene.banks([plants.reeds(), plants.reeds().mirrored(), things.rock().scaled(0.5)], 16)
 scene.sprinkle([plants.bush(plants.LEAF), plants.bush("#35a552", "#ff7fae"), things.rock().scaled(0.7)], 70, 22, 24)
 scene.sprinkle([plants.flower(colour) for colour in (WHITE, "#ff7fae", "#ffe04a", "#a890ff")], 190, 26, 15)
 scene.reef([things.rock(afloat=True)], 22)
 
 scene.above(animals.gulls(), 850, 2390)
 scene.above(animals.gulls(), 60, 1010)
-scene.above(things.balloon(), 900, 220)
-scene.above(things.cloud(), 770, 70)
+scene.above(things.balloon(), 925, 170)
+scene.above(things.cloud(), 740, 60)
 scene.write(sys.argv[1])

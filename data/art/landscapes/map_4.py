@@ -2,15 +2,22 @@
 
 import sys
 
-from landscape import animals, buildings, desert, harvest, plants, things, woodland
+from landscape import animals, buildings, desert, harvest, plants, things
 from landscape.brush import GOLD, RED, WOOD
 from landscape.scene import Scene
 from landscape.terrain import Palette
 
 scene = Scene(
     Palette(
-        sea="#2f7fbf", shallows="#6fd4dc", beach="#f7dfae", cliff="#b8724e",
-        ground="#c6c64c", sunlit="#f0dc6a", shaded="#9aa238", road="#f5d8a8", shadow="#5a3a18",
+        sea="#2f7fbf",
+        shallows="#6fd4dc",
+        beach="#f7dfae",
+        cliff="#b8724e",
+        ground="#c6c64c",
+        sunlit="#f0dc6a",
+        shaded="#9aa238",
+        road="#f5d8a8",
+        shadow="#5a3a18",
     ),
     coasts=[
         "150,300 270,200 450,170 620,120 810,150 920,280 940,480 915,680 860,800 920,930 945,1150 935,1380 "
@@ -18,9 +25,9 @@ scene = Scene(
         "60,2280 60,2050 110,1900 140,1810 75,1690 55,1450 70,1230 130,1080 100,960 55,780 65,520"
     ],
     way="420,2470 270,2460 175,2370 160,2200 175,2050 280,1975 420,1985 490,2080 520,2200 625,2270 765,2250 "
-        "840,2130 840,1930 815,1770 700,1705 500,1710 300,1710 185,1630 160,1450 180,1280 290,1195 420,1220 "
-        "485,1340 580,1440 740,1440 835,1330 840,1130 800,985 660,930 480,930 290,930 185,850 160,680 190,530 "
-        "310,455 440,500 520,620 660,675 790,610 835,470 770,365 660,350",
+    "840,2130 840,1930 815,1770 700,1705 500,1710 300,1710 185,1630 160,1450 180,1280 290,1195 420,1220 "
+    "485,1340 580,1440 740,1440 835,1330 840,1130 800,985 660,930 480,930 290,930 185,850 160,680 190,530 "
+    "310,455 440,500 520,620 660,675 790,610 835,470 770,365 660,350",
     rivers=["470,1560 540,1610 560,1710 540,1800 440,1850 300,1845 190,1815 125,1765 108,1775"],
     lakes=["340,1540 400,1495 480,1520 510,1575 450,1610 370,1595"],
 )
@@ -77,15 +84,32 @@ apple, pear = plants.trees("#8fb838", RED), plants.trees("#e8902a", "#ffe85a")
 for row, y in enumerate((1905, 1975, 2045, 2110)):
     for column, x in enumerate((610, 675, 740)):
         scene.place((pear if row % 2 else apple)[column].scaled(0.9), x + row % 2 * 12, y)
-for kinds, *oval in (
-    (maples, 600, 2390, 110, 60), (birches, 100, 2400, 40, 100), (maples, 190, 1910, 100, 50),
-    (birches, 420, 1810, 110, 25), (maples, 830, 1590, 110, 70), (birches, 270, 1570, 50, 60),
-    (maples, 200, 1080, 130, 80), (maples + birches, 830, 780, 100, 90), (maples, 130, 420, 80, 100),
-    (maples, 820, 250, 120, 80), (apple, 740, 500, 40, 50), (maples + birches, 450, 240, 70, 50),
-    (maples, 850, 2330, 80, 40),
-):
-    scene.grove(kinds, *oval)
-scene.sprinkle([plants.bush("#d9603a"), plants.bush("#a8a838", RED), plants.pumpkin().scaled(0.8), woodland.stump().scaled(0.8), plants.toadstool("#c8703a").scaled(0.6)], 90, 22, 26)
+scene.grove(maples, 600, 2390, 110, 60)
+scene.grove(birches, 100, 2400, 40, 100)
+scene.grove(maples, 190, 1910, 100, 50)
+scene.grove(birches, 420, 1810, 110, 25)
+scene.grove(maples, 830, 1590, 110, 70)
+scene.grove(birches, 270, 1570, 50, 60)
+scene.grove(maples, 200, 1080, 130, 80)
+scene.grove(maples + birches, 830, 780, 100, 90)
+scene.grove(maples, 130, 420, 80, 100)
+scene.grove(maples, 820, 250, 120, 80)
+scene.grove(apple, 740, 500, 40, 50)
+scene.grove(maples + birches, 450, 240, 70, 50)
+scene.grove(maples, 850, 2330, 80, 40)
+scene.banks([plants.reeds(), plants.reeds().mirrored(), things.rock("#c0a8a0").scaled(0.5)], 16)
+scene.sprinkle(
+    [
+        plants.bush("#d9603a"),
+        plants.bush("#a8a838", RED),
+        plants.pumpkin().scaled(0.8),
+        plants.bush("#f0a02a"),
+        plants.toadstool("#c8703a").scaled(0.6),
+    ],
+    90,
+    22,
+    26,
+)
 scene.sprinkle([harvest.fallen_leaf(colour) for colour in ("#f0702a", "#e04a35", "#ffb52a")], 220, 30, 19)
 scene.reef([things.rock("#c0a8a0", afloat=True)], 26)
 

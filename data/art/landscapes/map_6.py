@@ -11,8 +11,16 @@ PINK, CYAN, VIOLET = "#ff7fd0", "#5ff0f0", "#b08aff"
 
 scene = Scene(
     Palette(
-        sea="#1a1f66", shallows="#2a8fc8", beach="#8f94d0", cliff="#6a5aa8",
-        ground="#2f7490", sunlit="#45a0a4", shaded="#27508a", road="#b4a8e0", foam="#9ff0ff", shadow="#0c0c40",
+        sea="#1a1f66",
+        shallows="#2a8fc8",
+        beach="#8f94d0",
+        cliff="#6a5aa8",
+        ground="#2f7490",
+        sunlit="#45a0a4",
+        shaded="#27508a",
+        road="#b4a8e0",
+        foam="#9ff0ff",
+        shadow="#0c0c40",
     ),
     coasts=[
         "100,2210 190,2070 370,2040 540,2060 610,1970 640,1840 800,1810 915,1920 945,2120 880,2290 720,2370 "
@@ -23,9 +31,9 @@ scene = Scene(
         "400,990 360,1115 230,1130 100,1040",
     ],
     way="480,2455 330,2455 205,2365 185,2225 290,2135 460,2170 620,2240 780,2210 850,2070 790,1935 630,1890 "
-        "450,1900 270,1870 160,1755 145,1570 200,1400 330,1340 440,1430 520,1560 670,1625 810,1550 850,1380 "
-        "820,1200 700,1085 520,1060 340,1060 195,1000 160,850 260,740 430,735 600,790 760,780 850,665 800,530 "
-        "650,490 480,520 330,520 250,450 270,360 380,335 500,365",
+    "450,1900 270,1870 160,1755 145,1570 200,1400 330,1340 440,1430 520,1560 670,1625 810,1550 850,1380 "
+    "820,1200 700,1085 520,1060 340,1060 195,1000 160,850 260,740 430,735 600,790 760,780 850,665 800,530 "
+    "650,490 480,520 330,520 250,450 270,360 380,335 500,365",
 )
 
 scene.hill(720, 1395, 70, 44, 34)
@@ -36,9 +44,28 @@ scene.put(lagoon.stilt_hut(), 130, 2660)
 scene.put(lagoon.sea_serpent().scaled(0.9), 505, 1215)
 scene.put(lagoon.stilt_hut().scaled(0.85), 520, 1830)
 scene.put(things.sailboat(PINK), 900, 970)
-for x, y in ((660, 2570), (700, 2620), (640, 2650), (270, 2650), (470, 2000), (500, 1700), (520, 985), (560, 965), (50, 1200), (935, 1770), (60, 2020)):
+for x, y in (
+    (660, 2570),
+    (700, 2620),
+    (640, 2650),
+    (270, 2650),
+    (470, 2000),
+    (500, 1700),
+    (520, 985),
+    (560, 965),
+    (50, 1200),
+    (935, 1770),
+    (60, 2020),
+):
     scene.put(lagoon.floating_lantern(), x, y)
-for x, y, colour in ((930, 2440, PINK), (900, 2660, CYAN), (510, 1350, PINK), (890, 170, PINK), (935, 230, CYAN), (50, 440, VIOLET)):
+for x, y, colour in (
+    (930, 2440, PINK),
+    (900, 2660, CYAN),
+    (510, 1350, PINK),
+    (890, 170, PINK),
+    (935, 230, CYAN),
+    (50, 440, VIOLET),
+):
     scene.put(lagoon.jellyfish(colour), x, y)
 
 scene.place(lagoon.stilt_hut(), 360, 2365)
@@ -58,17 +85,58 @@ scene.place(lagoon.pagoda().scaled(1.25), 620, 340)
 scene.place(lagoon.crystals(CYAN).scaled(1.6), 770, 400)
 scene.place(lagoon.crystals(PINK).scaled(1.1), 820, 430)
 scene.place(lagoon.crystals(VIOLET).scaled(1.3), 220, 640)
-for x, y in ((560, 2440), (270, 2290), (790, 2090), (680, 1990), (320, 1800), (100, 1690), (640, 1550), (650, 1190), (350, 1000), (540, 440), (420, 460), (770, 660), (900, 1350)):
+for x, y in (
+    (560, 2440),
+    (270, 2290),
+    (790, 2090),
+    (680, 1990),
+    (320, 1800),
+    (100, 1690),
+    (640, 1550),
+    (650, 1190),
+    (350, 1000),
+    (540, 440),
+    (420, 460),
+    (770, 660),
+    (900, 1350),
+):
     scene.place(things.lantern(), x, y)
 
 palms = [plants.palm("#2fb0a0", lagoon.DUSK_WOOD), plants.palm("#3f8fc8", lagoon.DUSK_WOOD, -12).scaled(1.1)]
 wisterias = plants.trees("#8a5fd8", "#ffc8f0", "#5a3f78") + plants.trees("#3f6fc8", CYAN, "#5a3f78")
-for oval in ((130, 2330, 50, 110), (770, 2310, 110, 40), (850, 1900, 70, 50), (130, 1370, 50, 70), (890, 1140, 50, 80), (120, 760, 50, 70), (860, 1620, 60, 50)):
+for oval in (
+    (130, 2330, 50, 110),
+    (770, 2310, 110, 40),
+    (850, 1900, 70, 50),
+    (130, 1370, 50, 70),
+    (890, 1140, 50, 80),
+    (120, 760, 50, 70),
+    (860, 1620, 60, 50),
+):
     scene.grove(palms, *oval, spacing=44)
-for oval in ((420, 2090, 130, 30), (270, 1280, 110, 30), (700, 1240, 70, 50), (370, 240, 150, 60), (790, 290, 80, 60), (190, 480, 40, 100), (470, 850, 80, 30), (360, 1590, 50, 60)):
+for oval in (
+    (420, 2090, 130, 30),
+    (270, 1280, 110, 30),
+    (700, 1240, 70, 50),
+    (370, 240, 150, 60),
+    (790, 290, 80, 60),
+    (190, 480, 40, 100),
+    (470, 850, 80, 30),
+    (360, 1590, 50, 60),
+):
     scene.grove(wisterias, *oval)
 scene.sprinkle([plants.toadstool(colour, glowing=True).scaled(0.75) for colour in (PINK, CYAN, VIOLET)], 60, 20, 22)
-scene.sprinkle([woodland.fern("#3fc0a8"), plants.bush("#2f9aa0", CYAN), plants.flower("#d8c8ff"), things.rock(lagoon.DUSK_STONE).scaled(0.6)], 150, 24, 21)
+scene.sprinkle(
+    [
+        woodland.fern("#3fc0a8"),
+        plants.bush("#2f9aa0", CYAN),
+        plants.flower("#d8c8ff"),
+        things.rock(lagoon.DUSK_STONE).scaled(0.6),
+    ],
+    150,
+    24,
+    21,
+)
 scene.reef([things.rock(lagoon.DUSK_STONE, afloat=True), plants.lily_pad("#2fb0a0").scaled(1.2)], 44)
 
 scene.above(lagoon.moon(), 120, 110)

@@ -36,9 +36,9 @@ def padlock(metal):
     return line(shackle, INK, 7) + line(shackle, "#eef0fa", 3.6) + box(-12, -5, 24, 19, metal, 4) + keyhole
 
 
-def gate(rim, face, jewel):
-    """A crowned shield between two towers."""
-    tower = box(-8, -20, 16, 50, "#e6dcd0" if rim == GOLD else SILVER, 3) + line("M-7 0h6M-7 14h7", dark(SILVER), 1.4)
+def gate(rim, face, jewel, masonry):
+    """A jewelled shield between two towers."""
+    tower = box(-8, -20, 16, 50, masonry, 3) + line("M-7 0h6M-7 14h7", dark(SILVER), 1.4)
     tower += shape("M-10.5-19L0-42L10.5-19Q0-15-10.5-19Z", jewel)
     shield = "M0-35Q16-28 33-30V4Q31 30 0 43Q-31 30-33 4V-30Q-16-28 0-35Z"
     return (
@@ -46,7 +46,12 @@ def gate(rim, face, jewel):
         + group(tower, x=-37)
         + group(tower, x=37)
         + shape(shield, rim, 2.5)
-        + group(shape(shield, face, 2.4), flat("M0-32Q16-25 30-27V-8Q0-18-30-8V-27Q-16-25 0-32Z", WHITE, 0.28), y=1, scale=0.81)
+        + group(
+            shape(shield, face, 2.4),
+            flat("M0-32Q16-25 30-27V-8Q0-18-30-8V-27Q-16-25 0-32Z", WHITE, 0.28),
+            y=1,
+            scale=0.81,
+        )
         + shape("M0-44L7-35L0-26L-7-35Z", jewel)
         + twinkle(-22, -25, 6)
     )
@@ -71,14 +76,18 @@ def friend_frame():
     """Open where the 50 x 50 picture shows through, with a tip that points at the level."""
     frame = "M9 1.5H53Q60.5 1.5 60.5 9V53Q60.5 60.5 53 60.5H41L31 74L21 60.5H9Q1.5 60.5 1.5 53V9Q1.5 1.5 9 1.5Z"
     opening = "M11 6Q7 6 7 10V50Q7 54 11 54H51Q55 54 55 50V10Q55 6 51 6Z"
-    return shape(frame + opening, "#f0b060") + line("M4.2 30V10Q4.2 3.8 11 3.8H30", WHITE, 1.3, 0.8) + dot(31, 63, 2.4, WHITE)
+    return (
+        shape(frame + opening, "#f0b060")
+        + line("M4.2 30V10Q4.2 3.8 11 3.8H30", WHITE, 1.3, 0.8)
+        + dot(31, 63, 2.4, WHITE)
+    )
 
 
 CENTRED = {
     "new_level_icon": (84, medal(GOLD, "#e8386d")),
     "new_level_lock": (84, group(medal(SILVER, SLATE), padlock("#dfe2f0"), scale=0.9)),
-    "level_button": (100, gate(GOLD, "#8a45e0", "#f2334f")),
-    "level_button_off": (100, gate(SILVER, "#5f6690", SLATE) + group(padlock(GOLD), y=2, scale=1.2)),
+    "level_button": (100, gate(GOLD, "#8a45e0", "#f2334f", "#e6dcd0")),
+    "level_button_off": (100, gate(SILVER, "#5f6690", SLATE, SILVER) + group(padlock(GOLD), y=2, scale=1.2)),
     "new_star_small_1": (36, star(-18)),
     "new_star_small_2": (36, star(0)),
     "new_star_small_3": (36, star(18)),

@@ -154,7 +154,15 @@ def bear(fur="#a8683c"):
 def hedgehog():
     spines = "M-9 0L-12-12L-7-11L-7-19L-2-15L2-22L5-16L11-19L11-13L18-13L15-7L19-3L14 0Z"
     snout = shape("M-20-4Q-12-7-8-12Q-2-6-5 0Q-14 1-20-4Z", "#ffdfb0", 1.2) + dot(-20, -4.5, 1.8, INK)
-    return prop(19, 26, shadow(16), shape(spines, "#8a5f48", 1.4), snout, eye(-10, -6, 1.4), ball(5, -21, 4.5, "#ee4b4b", outline=1))
+    return prop(
+        19,
+        26,
+        shadow(16),
+        shape(spines, "#8a5f48", 1.4),
+        snout,
+        eye(-10, -6, 1.4),
+        ball(5, -21, 4.5, "#ee4b4b", outline=1),
+    )
 
 
 def cow():

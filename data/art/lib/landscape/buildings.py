@@ -21,11 +21,15 @@ def door(x, y, colour=DARK_WOOD, scale=1):
 
 
 def pennant(x, y, colour=RED):
-    return group(shape("M0-22Q8-25 13-20Q18-17 23-19Q14-9 0-11Z", colour, 1.4), rod("M0 0V-23", DARK_WOOD, 1.4), x=x, y=y)
+    return group(
+        shape("M0-22Q8-25 13-20Q18-17 23-19Q14-9 0-11Z", colour, 1.4), rod("M0 0V-23", DARK_WOOD, 1.4), x=x, y=y
+    )
 
 
 def smoke(x, y):
-    return "".join(dot(x + dx, y + dy, r, WHITE, opacity=0.9 - r / 20) for dx, dy, r in ((0, 0, 4), (5, -8, 6), (14, -16, 8)))
+    return "".join(
+        dot(x + dx, y + dy, r, WHITE, opacity=0.9 - r / 20) for dx, dy, r in ((0, 0, 4), (5, -8, 6), (14, -16, 8))
+    )
 
 
 def _house(wall, roof, front, side, snowy=False):
@@ -33,7 +37,9 @@ def _house(wall, roof, front, side, snowy=False):
     slope = "M-25-86L34-96Q44-68 66-49L6-34Q-14-56-25-86Z"
     rows = ((-19, -73, 12), (-12, -60, 12), (-3, -48, 12))
     tiles = "".join(f"M{x} {y}" + f"q{w / 2 + 2} 5 {w - 0.4} -2.4" * 5 for x, y, w in rows)
-    snow = shape("M-27-86Q-24-93-14-92L34-100Q48-72 66-54Q60-46 53-50Q48-40 38-46Q28-36 20-42Q10-34 2-44Q-18-60-27-86Z", SNOW)
+    snow = shape(
+        "M-27-86Q-24-93-14-92L34-100Q48-72 66-54Q60-46 53-50Q48-40 38-46Q28-36 20-42Q10-34 2-44Q-18-60-27-86Z", SNOW
+    )
     return prop(
         60,
         104,
@@ -101,7 +107,11 @@ def lighthouse(stripe=RED):
         shadow(38),
         glow(0, -126, 62, "#fff3a8"),
         shape("M-29-2L-17-108H17L29-2Q0 10-29-2Z", "#fffaf0"),
-        shape("M-26-26L-23.5-50Q0-42 23.5-50L26-26Q0-16-26-26ZM-21-72L-18.6-94Q0-88 18.6-94L21-72Q0-65-21-72Z", stripe, 1.5),
+        shape(
+            "M-26-26L-23.5-50Q0-42 23.5-50L26-26Q0-16-26-26ZM-21-72L-18.6-94Q0-88 18.6-94L21-72Q0-65-21-72Z",
+            stripe,
+            1.5,
+        ),
         flat("M8-108H17L29-2Q22 1 14 3Z", INK, 0.18),
         door(-3, 3, "#2f7fb8", 0.85),
         window(-2, -57, size=9),
@@ -117,14 +127,15 @@ def lighthouse(stripe=RED):
 
 def _turret(x, y, half, height, wall, roof, glass):
     bricks = line(f"M{-half + 4}-12h8M2-22h8M{-half + 6} {-height + 34}h7", dark(wall, 0.25), 1.6)
-    tip = -height - half * 2.3
+    tip, brim = -height - half * 2.3, half + 6
+    cone = f"M{-brim} {-height}Q-6 {tip + half} 0 {tip}Q6 {tip + half} {brim} {-height}q{-brim} 10 {-2 * brim} 0Z"
     return group(
         shape(f"M{-half} 0V{-height}H{half}V0Q0 8 {-half} 0Z", wall),
         flat(f"M{half * 0.4} 3V{-height}H{half}V0Z", INK, 0.16),
         bricks,
         shape(f"M-4 {-height + 26}v-9a4 4 0 0 1 8 0v9Z", glass, 1.5),
         pennant(0, tip + 3, GOLD),
-        shape(f"M{-half - 6} {-height}Q-6 {tip + half} 0 {tip}Q6 {tip + half} {half + 6} {-height}Q0 {10 - height} {-half - 6} {-height}Z", roof),
+        shape(cone, roof),
         x=x,
         y=y,
     )

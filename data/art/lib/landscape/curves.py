@@ -16,7 +16,12 @@ def spline(knots, closed=False):
     fine = []
     for span in zip(padded, padded[1:], padded[2:], padded[3:]):
         for t in (i / 100 for i in range(100)):
-            weights = (-(t**3) + 2 * t * t - t, 3 * t**3 - 5 * t * t + 2, -3 * t**3 + 4 * t * t + t, t**3 - t * t)
+            weights = (
+                -(t**3) + 2 * t * t - t,
+                3 * t**3 - 5 * t * t + 2,
+                -3 * t**3 + 4 * t * t + t,
+                t**3 - t * t,
+            )
             fine.append(tuple(sum(w * knot[axis] for w, knot in zip(weights, span)) / 2 for axis in (0, 1)))
     curve, walked = [fine[0]], 0
     for a, b in zip(fine, fine[1:]):

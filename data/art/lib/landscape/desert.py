@@ -13,13 +13,20 @@ DOORWAY = "#5a2f4a"
 
 def _archway(x, y, half, height, colour=DOORWAY):
     sides = height - half * 1.4
-    return shape(f"M{x - half} {y}v{-sides}q0 {-half} {half} {-half * 1.4}q{half} {half * 0.4} {half} {half * 1.4}v{sides}Z", colour, 1.5)
+    return shape(
+        f"M{x - half} {y}v{-sides}q0 {-half} {half} {-half * 1.4}q{half} {half * 0.4} {half} {half * 1.4}v{sides}Z",
+        colour,
+        1.5,
+    )
 
 
 def pyramid():
     shares = [step / 8 for step in range(2, 8)]
-    courses = "".join(f"M{-92 * s} {-128 + 114 * s}L{16 * s} {-128 + 136 * s}L{92 * s} {-128 + 104 * s}" for s in shares)
-    joints = "".join(f"M{s * (-92 + 108 * t):.0f} {-128 + s * (114 + 22 * t):.0f}l-2 14" for s in shares for t in (0.3 + s % 0.25, 0.7 + s % 0.25))
+    courses = "".join(
+        f"M{-92 * s} {-128 + 114 * s}L{16 * s} {-128 + 136 * s}L{92 * s} {-128 + 104 * s}" for s in shares
+    )
+    bond = ((down, across + down % 0.25) for down in shares for across in (0.3, 0.7))
+    joints = "".join(f"M{s * (-92 + 108 * t):.0f} {-128 + s * (114 + 22 * t):.0f}l-2 14" for s, t in bond)
     return prop(
         84,
         128,
@@ -152,4 +159,12 @@ def ribcage():
     """What is left of some giant of long ago."""
     ribs = "".join(f"M{x} 0Q{x - 14} {-h * 0.7} {x + 4} {-h}" for x, h in ((-8, 34), (8, 38), (24, 32), (38, 22)))
     skull = shape("M-58-2Q-60-16-44-17Q-34-30-21-20Q-16-8-22 0Z", CREAM) + dot(-32, -15, 4, DOORWAY)
-    return prop(56, 42, shadow(48), rod("M-22-16Q6-56 56-6", CREAM, 4), rod(ribs, CREAM, 4), skull, line("M-56-6H-36", DOORWAY, 3, dashes="2 3", cap="butt"))
+    return prop(
+        56,
+        42,
+        shadow(48),
+        rod("M-22-16Q6-56 56-6", CREAM, 4),
+        rod(ribs, CREAM, 4),
+        skull,
+        line("M-56-6H-36", DOORWAY, 3, dashes="2 3", cap="butt"),
+    )

@@ -19,7 +19,7 @@ def _wheel(x, y, radius):
 
 
 def pumpkin_house():
-    lobes = (ball(x, y, rx, PUMPKIN, ry, 2.2) for x, y, rx, ry in ((-33, -40, 25, 37), (33, -40, 25, 37), (-18, -40, 24, 42), (18, -40, 24, 42), (0, -39, 20, 43)))
+    lobes = (ball(x, -40, 24, PUMPKIN, ry, 2.2) for x, ry in ((-34, 37), (34, 37), (-19, 42), (19, 42), (0, 44)))
     return prop(
         58,
         102,
@@ -60,12 +60,18 @@ def big_wheel():
         rod(f"M-40 0L0 {hub}L40 0", WOOD, 7),
         box(-52, -6, 104, 10, DARK_WOOD),
         ball(0, hub, 13, GOLD),
-        *(group(gondola(colour), x=x, y=y) for (x, y), colour in zip(seats, (GOLD, "#3fa8e8", "#7fc83a", "#a56ae0") * 2)),
+        *(
+            group(gondola(colour), x=x, y=y)
+            for (x, y), colour in zip(seats, (GOLD, "#3fa8e8", "#7fc83a", "#a56ae0") * 2)
+        ),
     )
 
 
 def market_stall(awning=RED, goods=PUMPKIN):
-    stripes = (shape(f"M{x * 0.85} -58h10.2L{x + 12} -40q-6 8-12 0Z", CREAM if x % 24 else awning, 1.3) for x in range(-36, 36, 12))
+    stripes = (
+        shape(f"M{x * 0.85} -58h10.2L{x + 12} -40q-6 8-12 0Z", CREAM if x % 24 else awning, 1.3)
+        for x in range(-36, 36, 12)
+    )
     return prop(
         38,
         60,
@@ -102,7 +108,7 @@ def apple_cart():
         52,
         shadow(38),
         rod("M-24-20L-50-8M-22-14V0", DARK_WOOD, 3),
-        *(ball(x, y, 6, GOLD if x % 5 == 1 else RED, outline=1.2) for x, y in heap),
+        *(ball(x, y, 6, colour, outline=1.2) for (x, y), colour in zip(heap, (RED, GOLD, RED) * 3)),
         shape("M-32-32H32L27-11H-27Z", WOOD),
         line("M-30-25H30M-28-18H28", DARK_WOOD, 1.2),
         _wheel(9, -11, 12),

@@ -44,7 +44,9 @@ def stilt_hut(thatch="#d9a85a"):
 def pagoda(roof="#d9487f"):
     def storey(y, scale):
         eaves = shape("M-68-44Q-40-44-26-66H26Q40-44 68-44Q62-31 46-32H-46Q-62-31-68-44Z", roof, 2 / scale)
-        ribs = line("M-18-62L-28-35M-6-62L-9-35M6-62L9-35M18-62L28-35", dark(roof), 1.4) + line("M-64-40Q-58-32-46-33H46Q58-32 64-40", GOLD, 2)
+        ribs = line("M-18-62L-28-35M-6-62L-9-35M6-62L9-35M18-62L28-35", dark(roof), 1.4) + line(
+            "M-64-40Q-58-32-46-33H46Q58-32 64-40", GOLD, 2
+        )
         lamps = (glow(x, -22, 20, LAMPLIGHT) + ball(x, -24, 5, LAMPLIGHT, 6, 1) for x in (-57, 57))
         walls = box(-40, -34, 80, 34, "#e8c8c0") + "".join(window(x, -16, LAMPLIGHT, 15) for x in (-24, 0, 24))
         return group(walls, eaves, ribs, *lamps, y=y, scale=scale)
@@ -105,7 +107,14 @@ def jellyfish(colour):
 
 def floating_lantern():
     paper = box(-6, -15, 12, 14, "#ffb84a", 2, 1) + dot(0, -7, 3, CREAM, 4.5)
-    return prop(10, 16, glow(0, -4, 30, LAMPLIGHT, opacity=0.5), line("M-7 6h14M-4 11h8", LAMPLIGHT, 1.8, 0.6), paper, rod("M-8 0H8", DARK_WOOD, 2))
+    return prop(
+        10,
+        16,
+        glow(0, -4, 30, LAMPLIGHT, opacity=0.5),
+        line("M-7 6h14M-4 11h8", LAMPLIGHT, 1.8, 0.6),
+        paper,
+        rod("M-8 0H8", DARK_WOOD, 2),
+    )
 
 
 def moon():

@@ -20,7 +20,9 @@ def crown(puffs, colour):
     middle = sum(y for _, y, _ in puffs) / len(puffs)
     for x, y, r in puffs:
         sun = max(0, 0.12 - (x + y - middle) / 110)
-        parts.append(dot(x - r * 0.1, y - r * 0.16, r * 0.82, mix(dark(colour, 0.1), light(colour, 0.3), min(1, sun * 2.4))))
+        parts.append(
+            dot(x - r * 0.1, y - r * 0.16, r * 0.82, mix(dark(colour, 0.1), light(colour, 0.3), min(1, sun * 2.4)))
+        )
     for x, y, r in puffs:
         if x + y - middle < 4:
             parts.append(dot(x - r * 0.3, y - r * 0.45, r * 0.34, light(colour, 0.55), r * 0.2, 0.8))
@@ -99,7 +101,9 @@ def flower(colour):
 
 
 def sunflower():
-    head = line("M-7-28a7 7 0 1 0 14 0a7 7 0 1 0-14 0", GOLD, 6, dashes="0.1 4.3") + ball(0, -28, 5, DARK_WOOD, outline=1)
+    head = line("M-7-28a7 7 0 1 0 14 0a7 7 0 1 0-14 0", GOLD, 6, dashes="0.1 4.3") + ball(
+        0, -28, 5, DARK_WOOD, outline=1
+    )
     return prop(9, 37, shadow(7), rod("M0 0V-24M0-8l-6-5M0-11l6-4", LEAF, 1.6), dot(0, -28, 10.5, "#b8701a"), head)
 
 
@@ -149,4 +153,10 @@ def cabbage():
 
 def wheat():
     ears = "M-7-11l-2-8M0-14v-9M7-11l2-8"
-    return prop(10, 24, line("M-3 0l-4-11M0 0V-14M3 0l4-11", "#e0a83a", 2), line(ears, "#b8761c", 7.4), line(ears, "#ffe070", 5.4))
+    return prop(
+        10,
+        24,
+        line("M-3 0l-4-11M0 0V-14M3 0l4-11", "#e0a83a", 2),
+        line(ears, "#b8761c", 7.4),
+        line(ears, "#ffe070", 5.4),
+    )

@@ -108,15 +108,24 @@ class Scene:
                 spots.append((px, py))
                 self._props.append((py, px, prop))
 
+    def _is_bare(self, x, y):
+        return all(math.hypot(x - px, y - py + it.height / 3) > 22 + it.reach / 2 for py, px, it in self._props)
+
     def sprinkle(self, kinds, clumps, radius=30, spacing=17):
         """Adds little clumps, each of one kind, wherever the ground is still bare."""
         while clumps:
             x, y = self._rng.uniform(0, WIDTH), self._rng.uniform(0, HEIGHT)
-            bare = all(math.hypot(x - px, y - py + prop.height / 3) > 22 + prop.reach * 0.5 for py, px, prop in self._props)
             if (x, y) in self._land and (x, y) not in self._kept_clear:
                 clumps -= 1
-                if bare:
+                if self._is_bare(x, y):
                     self.grove([self._rng.choice(kinds)], x, y, radius, radius * 0.55, spacing)
+
+    def banks(self, kinds, clumps):
+        """Lines the rivers and lakes with little clumps of `kinds`."""
+        edges = [point for water in self._rivers + self._lakes for point in curves.offset(water, 26)]
+        for x, y in self._rng.sample(edges, clumps):
+            if self._is_bare(x, y):
+                self.grove([self._rng.choice(kinds)], x, y + 6, 24, 16, 18)
 
     def reef(self, kinds, count):
         """Dots the shallows with props of `kinds`."""
@@ -125,7 +134,9 @@ class Scene:
             prop = self._rng.choice(kinds).scaled(self._rng.uniform(0.6, 1))
             body = prop.body(x, y)
             in_view = body[0] > 0 and body[2] < WIDTH
-            if in_view and not any(mask.touches(*body) for mask in (self._land, self._kept_clear, self._landmarks, self._silhouettes)):
+            if in_view and not any(
+                mask.touches(*body) for mask in (self._land, self._kept_clear, self._landmarks, self._silhouettes)
+            ):
                 self.put(prop, x, y)
 
     def above(self, markup, x=0, y=0):
@@ -177,5 +188,7 @@ class Scene:
         standing = (group(prop.markup, x=x, y=y) for y, x, prop in sorted(self._props, key=lambda each: each[:2]))
         layers = (*self._terrain(), *self._decals, *self._way(), *standing, *self._overlay)
         folder = pathlib.Path(folder)
-        (folder / "vardel_map.svg").write_text(document(WIDTH, HEIGHT, *layers, density=DENSITY, shadows=self._palette.shadow))
+        (folder / "vardel_map.svg").write_text(
+            document(WIDTH, HEIGHT, *layers, density=DENSITY, shadows=self._palette.shadow)
+        )
         (folder / "road.txt").write_text("".join(f"{x} {y}\n" for x, y in self._levels))

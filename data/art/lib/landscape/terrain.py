@@ -6,6 +6,7 @@ from . import curves
 from .brush import INK, WHITE, clipped, dark, dot, flat, glow, group, light, line, mix
 
 CLIFF_HEIGHT = 42
+RIVER_WIDTH = 42
 
 
 @dataclasses.dataclass(frozen=True)
@@ -44,7 +45,9 @@ def sea(width, height, palette, rng):
         parts.append(flat(curves.path(current), tone, 0.09))
     for y in range(10, height, 46):
         for x in range(y % 92, width, 110):
-            parts.append(ripple(x + rng.uniform(-30, 30), y + rng.uniform(-14, 14), palette.foam, rng.choice((0.15, 0.4))))
+            parts.append(
+                ripple(x + rng.uniform(-30, 30), y + rng.uniform(-14, 14), palette.foam, rng.choice((0.15, 0.4)))
+            )
     return "".join(parts)
 
 
@@ -142,22 +145,29 @@ def patches(name, outline, palette, rng):
     return clipped(name, curves.path(outline), *parts)
 
 
+def _channel(river):
+    """The clockwise outline of a river."""
+    return curves.offset(river, RIVER_WIDTH / 2, 3, 90) + curves.offset(river, -RIVER_WIDTH / 2, 3, 70)[::-1]
+
+
 def fresh_water(rivers, lakes, palette, rng):
-    """Rivers and lakes, painted layer by layer so that they run into each other."""
+    """Rivers and lakes, sunk below earthen banks and painted layer by layer so that they run into each other."""
+    waters = [*map(_channel, rivers), *(curves.offset(lake, 0, 4, 80) for lake in lakes)]
+    depths = mix(palette.shallows, palette.foam if palette.frozen else palette.sea, 0.4)
     layers = (
-        (dark(palette.shaded, 0.3), 22, 0),
-        (palette.beach, 18, 0),
-        (dark(palette.cliff, 0.25), 5, -1),
-        (light(palette.shallows, 0.6), 1, 2),
-        (palette.shallows, -4, 2),
-        (mix(palette.shallows, palette.foam if palette.frozen else palette.sea, 0.35), -22, 3),
+        (palette.shaded, 13, -2),
+        (dark(palette.shaded, 0.5), 6, -3),
+        (dark(palette.cliff, 0.15), 4, -3),
+        (light(palette.shallows, 0.7), 0, 1),
+        (palette.shallows, -2, 1),
+        (mix(palette.shallows, depths, 0.5), -7, 2),
+        (depths, -13, 2),
     )
-    parts = []
-    for colour, margin, drop in layers:
-        for river in rivers:
-            parts.append(line(curves.path(curves.lowered(river, drop), closed=False), colour, 38 + margin, cap="butt"))
-        for lake in lakes:
-            parts.append(flat(curves.path(curves.lowered(curves.offset(lake, margin / 2), drop)), colour))
+    parts = [
+        flat(curves.path(curves.lowered(curves.offset(water, margin), drop)), colour)
+        for colour, margin, drop in layers
+        for water in waters
+    ]
     for river in rivers:
         for side, dashes in ((-7, "16 46"), (7, "9 30 20 50")):
             parts.append(line(curves.path(curves.offset(river, side, 3, 60), closed=False), WHITE, 2, 0.7, dashes))
@@ -171,7 +181,8 @@ def waterfall(x, y, height, palette):
     """Water that drops `height` from the edge at (x, y)."""
     spray = ((-22, 0, 8), (22, 0, 8), (-11, 3, 10), (11, 4, 10), (0, -1, 9), (-31, -9, 2.5), (32, -11, 3))
     return group(
-        flat(f"M-19-12H19Q23 6 22 {height}H-22Q-23 6-19-12Z", palette.shallows),
+        flat(f"M-21-4Q0-14 21-4Q25 8 24 {height}H-24Q-25 8-21-4Z", palette.shallows),
+        line("M-19-2q5 4 10-2q5 4 9-1q5 5 10 1q4 5 9 2", WHITE, 2.5, 0.9),
         glow(0, height * 0.7, 24, WHITE, height * 0.6, 0.7),
         line(f"M-13 2V{height}M-4-4V{height}M5 6V{height}M14-2V{height}", WHITE, 2.5, 0.85, "15 7 6 6"),
         dot(0, height + 7, 42, palette.shallows, 17),

@@ -89,7 +89,14 @@ def fence(posts=4, colour=CREAM):
 
 def haystack():
     straw = line("M-12-8l2-9M-3-5v-10M8-7l-2-9M-5-22l2-7M5-21l-1-7M15-6l-2-7", "#c78a24", 1.5)
-    return prop(22, 40, shadow(22), rod("M0-30v-12", WOOD, 2), shape("M-22-1Q-20-34 0-36Q20-34 22-1Q0 7-22-1Z", "#ffd155"), straw)
+    return prop(
+        22,
+        40,
+        shadow(22),
+        rod("M0-30v-12", WOOD, 2),
+        shape("M-22-1Q-20-34 0-36Q20-34 22-1Q0 7-22-1Z", "#ffd155"),
+        straw,
+    )
 
 
 def chest():

@@ -17,16 +17,24 @@ def _peak(rock, rng):
     """One crag, 200 wide and 150 high: a sunny and a shady flank that meet in a crooked ridge."""
 
     def descent(reach, jag):
-        return [(reach * i / 6 + (jag * rng.uniform(0.4, 1) * (-1) ** i if 0 < i < 6 else 0), 25 * i - 150) for i in range(7)]
+        return [
+            (reach * i / 6 + (jag * rng.uniform(0.4, 1) * (-1) ** i if 0 < i < 6 else 0), 25 * i - 150)
+            for i in range(7)
+        ]
 
     left, ridge, right = descent(-100, 7), descent(18, 11), descent(100, 8)
 
     def hem(start, end):
         (ax, ay), (bx, by) = start, end
-        return [(ax + (bx - ax) * i / 6, ay + (by - ay) * i / 6 + rng.uniform(5, 15) * (-1) ** (i + 1)) for i in range(1, 6)]
+        return [
+            (ax + (bx - ax) * i / 6, ay + (by - ay) * i / 6 + rng.uniform(5, 15) * (-1) ** (i + 1)) for i in range(1, 6)
+        ]
 
     skyline = left[::-1] + right[1:]
-    gullies = (f"M{x + rng.randint(-6, 6)} {y}l{x / 5} 22l{-x / 9} 6l{x / 6} {-y - 28}h-12l-3-30Z" for x, y in ((-34, -60), (-4, -50), (48, -56)))
+    gullies = (
+        f"M{x + rng.randint(-6, 6)} {y}l{x / 5} 22l{-x / 9} 6l{x / 6} {-y - 28}h-12l-3-30Z"
+        for x, y in ((-34, -60), (-4, -50), (48, -56))
+    )
     return (
         flat(curves.path(skyline), rock)
         + flat(curves.path(ridge[::-1] + right), dark(rock, 0.24))
@@ -41,7 +49,9 @@ def mountain(seed, rock="#9aa6d8"):
     """A summit with a lesser one at its shoulder and firs at its foot; no two seeds give the same."""
     rng = random.Random(seed)
     side = rng.choice((-1, 1))
-    firs = (group(pine("#2a7f90", snowy=True).markup, x=x * side, y=y, scale=0.42) for x, y in ((-62, 4), (-44, 9), (52, 7)))
+    firs = (
+        group(pine("#2a7f90", snowy=True).markup, x=x * side, y=y, scale=0.42) for x, y in ((-62, 4), (-44, 9), (52, 7))
+    )
     return prop(
         86,
         146,
@@ -84,8 +94,19 @@ def snowman():
 
 
 def festive_pine():
-    baubles = ((-16, -19, RED), (-2, -14, GOLD), (14, -20, ICE), (-10, -38, GOLD), (3, -35, RED), (12, -41, GOLD), (-2, -56, RED))
-    gifts = (box(x, -7, 12, 11, colour, 1, 1.2) + line(f"M{x + 6}-7v11", GOLD, 2) for x, colour in ((-22, RED), (9, "#a56ae0")))
+    baubles = (
+        (-16, -19, RED),
+        (-2, -14, GOLD),
+        (14, -20, ICE),
+        (-10, -38, GOLD),
+        (3, -35, RED),
+        (12, -41, GOLD),
+        (-2, -56, RED),
+    )
+    gifts = (
+        box(x, -7, 12, 11, colour, 1, 1.2) + line(f"M{x + 6}-7v11", GOLD, 2)
+        for x, colour in ((-22, RED), (9, "#a56ae0"))
+    )
     return prop(
         26,
         90,
@@ -127,7 +148,9 @@ def iceberg():
 def floe(*riders):
     """A raft of ice that carries the props `riders` side by side."""
     top = "M-40-12L-24-24L18-26L42-14L30-3L-20-2Z"
-    standing = (group(rider.markup, x=(index - (len(riders) - 1) / 2) * 26, y=-10) for index, rider in enumerate(riders))
+    standing = (
+        group(rider.markup, x=(index - (len(riders) - 1) / 2) * 26, y=-10) for index, rider in enumerate(riders)
+    )
     return prop(42, 40, wash(42), group(shape(top, "#6fc0f0", 1.6), y=7), shape(top, SNOW, 1.6), *standing)
 
 
@@ -138,7 +161,12 @@ def drift():
 def cable_car(span, rise):
     """Two pylons `span` apart, the right one `rise` higher, and a cabin between them. Drawn from the left foot."""
     pylon = shadow(12) + rod("M-9 0L0-58L9 0M-6-18H6M-10-56H10", "#6a7298", 2.6)
-    cabin = rod("M0 0V12", "#6a7298", 1.6) + box(-16, 11, 32, 27, RED, 7) + box(-12, 16, 10, 10, ICE, 2, 1.2) + box(2, 16, 10, 10, ICE, 2, 1.2)
+    cabin = (
+        rod("M0 0V12", "#6a7298", 1.6)
+        + box(-16, 11, 32, 27, RED, 7)
+        + box(-12, 16, 10, 10, ICE, 2, 1.2)
+        + box(2, 16, 10, 10, ICE, 2, 1.2)
+    )
     cable = line(f"M0-57L{span} {-57 - rise}", dark("#6a7298"), 1.8)
     return prop(12, 58, pylon, group(pylon, x=span, y=-rise), cable, group(cabin, x=span / 2, y=-57 - rise / 2))
 

@@ -38,7 +38,9 @@ def great_tree(leaves=LEAF):
         92,
         200,
         shadow(84),
-        shape("M-58 2Q-28-10-28-50Q-30-76-52-96H52Q28-76 28-48Q30-10 60 2Q42 10 26 2Q0 14-26 3Q-42 10-58 2Z", "#a86a38"),
+        shape(
+            "M-58 2Q-28-10-28-50Q-30-76-52-96H52Q28-76 28-48Q30-10 60 2Q42 10 26 2Q0 14-26 3Q-42 10-58 2Z", "#a86a38"
+        ),
         line("M-22-16Q-18-44-24-70M22-14Q17-40 22-66M-34-2l8-8M36-2l-8-8", dark(DARK_WOOD), 1.6),
         glow(0, -84, 40, INK, 22, 0.6),
         door(-1, 6, RED, 1.35),
@@ -130,7 +132,9 @@ def campfire():
 
 def stump():
     trunk = shape("M-18 0Q-12-4-12-17H12Q12-4 18 0Q0 6-18 0Z", DARK_WOOD)
-    return prop(18, 23, shadow(17), trunk, ball(0, -17, 12, "#f0c888", 5.5, 1.5), line("M-6-17q6-4 11 0q-5 4-7 0", WOOD, 1.2))
+    return prop(
+        18, 23, shadow(17), trunk, ball(0, -17, 12, "#f0c888", 5.5, 1.5), line("M-6-17q6-4 11 0q-5 4-7 0", WOOD, 1.2)
+    )
 
 
 def fallen_log():
