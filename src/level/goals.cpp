@@ -1,0 +1,61 @@
+#include "level/goals.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace torvane {
+namespace {
+
+int CountCells(const LevelData& level, std::initializer_list<CellCode> codes) {
+  std::ptrdiff_t count = 0;
+  for (const auto& row : level.cells) {
+    for (const CellCode code : codes) count += std::ranges::count(row, code);
+  }
+  return static_cast<int>(count);
+}
+
+}  // namespace
+
+Goals::Goals(const LevelData& level) {
+  using enum CellCode;
+  const auto add_cells = [&](GoalKind kind, std::initializer_list<CellCode> codes) {
+    if (const int count = CountCells(level, codes); count > 0) goals_.push_back({.kind = kind, .max = count});
+  };
+  const auto add_gems = [&](GoalKind kind, int gem, int count) {
+    if (gem != LevelData::kNoSearch) goals_.push_back({.kind = kind, .max = count, .gem = gem});
+  };
+
+  if (level.Applies(Condition::kStar)) goals_.push_back({.kind = GoalKind::kScore, .max = 1});
+  if (level.Applies(Condition::kBrick)) add_cells(GoalKind::kClay, {kClay, kDoubleClay, kTripleClay});
+  if (level.Applies(Condition::kLock)) add_cells(GoalKind::kLock, {kLock, kLockedSpecialItem});
+  if (level.Applies(Condition::kBlock)) add_cells(GoalKind::kStone, {kStone});
+  if (level.Applies(Condition::kSearch1)) add_gems(GoalKind::kSearch1, level.search_1, level.search_1_cnt);
+  if (level.Applies(Condition::kSearch2)) add_gems(GoalKind::kSearch2, level.search_2, level.search_2_cnt);
+  add_cells(GoalKind::kSpecialItem, {kSpecialItem, kLockedSpecialItem});
+}
+
+const Goal* Goals::Find(GoalKind kind) const {
+  const auto goal = std::ranges::find(goals_, kind, &Goal::kind);
+  return goal == goals_.end() ? nullptr : &*goal;
+}
+
+bool Goals::Wants(GoalKind kind) const {
+  const Goal* goal = Find(kind);
+  return goal && !goal->IsMet();
+}
+
+std::optional<GoalKind> Goals::CollectorOf(int gem) const {
+  const auto goal = std::ranges::find(goals_, gem, &Goal::gem);
+  if (gem == LevelData::kNoSearch || goal == goals_.end()) return std::nullopt;
+  return goal->kind;
+}
+
+bool Goals::AreMet() const { return std::ranges::all_of(goals_, &Goal::IsMet); }
+
+bool Goals::Count(GoalKind kind) {
+  if (!Wants(kind)) return false;
+  ++std::ranges::find(goals_, kind, &Goal::kind)->cnt;
+  return true;
+}
+
+}  // namespace torvane
