@@ -43,8 +43,6 @@ std::vector<Sheet> PlanSheets(const ArtPaths& paths) {
                       .road = paths.roads / (name + ".txt"),
                       .described = map <= kMapDescriptorCount});
     sheets.back().sources.push_back(paths.art / "landscapes" / (name + ".py"));
-    if (!fs::exists(sheets.back().sources.back()))
-      sheets.back().sources.back() = paths.art / "stand_ins.py";  // Stand-ins.
   }
   for (const std::string name : kScreenAtlases) {
     sheets.push_back({.name = name + "_atlas", .sources = SourcesIn(paths.art / name)});
@@ -64,13 +62,6 @@ void CollectDrawings(Sheet& sheet, const fs::path& art, const Cache& cache) {
       if (!fs::exists(written / "road.txt")) throw BakeError(source, "wrote no road.txt");
       Publish(written / "road.txt", sheet.road);
     }
-  }
-  if (const fs::path script = art / "stand_ins.py"; fs::exists(script)) {  // Stand-ins.
-    std::string drawn = sheet.name;
-    for (const Drawing& drawing : sheet.drawings) drawn += " " + drawing.svg.stem().string();
-    const auto draw = [&](const fs::path& out) { RunTool({"python3", script, out, drawn}, script); };
-    const fs::path written = cache.Get(CacheKey(drawn).AddFile(script), draw);
-    for (const fs::path& svg : ListFiles(written, ".svg")) sheet.drawings.push_back({svg, script});
   }
 }
 

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "support/rig.h"
+
+namespace torvane {
+namespace {
+
+TEST(Lifecycle, ResizesMoveTheStageButNotTheStartUpMetrics) {
+  Rig rig;
+  rig.UseDevice({"wide", 720, 1440, 300});
+  rig.Start();
+  EXPECT_EQ(Config::space, 320);
+  EXPECT_TRUE(Config::IsPortrait());
+
+  rig.Resize(1920, 1080);
+  EXPECT_EQ(Config::space, 1137);
+  EXPECT_FALSE(Config::IsPortrait());
+  EXPECT_EQ(Config::viewHei, 720);
+  EXPECT_EQ(Config::start_x, 51);
+  EXPECT_DOUBLE_EQ(Config::total_scale, 1.125);
+}
+
+TEST(Lifecycle, AndroidTakesUpTheScreensMusicAgain) {
+  Rig rig;
+  rig.Start();
+  EXPECT_EQ(rig.audio.music, "title_fon");
+  rig.OpenMap();
+  rig.Pause();
+  EXPECT_EQ(rig.audio.music, "");
+  rig.Resume();
+  EXPECT_EQ(rig.audio.music, "map_1");
+
+  rig.Go("from_map_to_spin");
+  rig.Pause();
+  rig.Resume();
+  EXPECT_EQ(rig.audio.music, "");
+  EXPECT_EQ(rig.Saved("session"), "3");
+  EXPECT_EQ(rig.attribution.launches(), 0);
+}
+
+TEST(Lifecycle, IosHasItsOwnStoresAndReportsLaunches) {
+  Rig rig;
+  rig.target = TargetPlatform::kIos;
+  rig.Start();
+  rig.Pause();
+  rig.Resume();
+  EXPECT_EQ(rig.audio.music, "");
+  EXPECT_TRUE(rig.audio.ambient);
+  EXPECT_EQ(rig.attribution.launches(), 3);
+  EXPECT_NE(rig.attribution.store_id(), "");
+  EXPECT_TRUE(rig.stores.by_name.contains("Pondrix76"));
+  EXPECT_FALSE(rig.stores.by_name.contains("Pondrix77"));
+}
+
+TEST(Transition, SwapsAtHalfTimeCoversAnyStageAndIgnoresASecondRequest) {
+  Rig rig;
+  rig.UseDevice(kPhone);
+  rig.Start();
+  Config::main->CreateDark("destroy_menu");
+  rig.Run(10);
+  Config::main->CreateDark("from_map_to_spin");
+  EXPECT_EQ(rig.stage().HitTest({Config::space - 1, 630})->name, "dark");
+
+  rig.Run(19);
+  EXPECT_NE(Config::menu, nullptr);
+  rig.Run(1);
+  EXPECT_EQ(Config::menu, nullptr);
+  EXPECT_NE(Config::map, nullptr);
+  rig.Run(29);
+  EXPECT_TRUE(Config::main->IsInTransition());
+  rig.Run(1);
+  EXPECT_EQ(rig.stage().Find("dark"), nullptr);
+  EXPECT_NE(Config::map, nullptr);
+}
+
+TEST(Transition, EveryStepLeadsWhereItSaysAndLeavesNothingBehind) {
+  Rig rig;
+  rig.OpenMap();
+  const Stage::Census on_the_map = rig.stage().TakeCensus();
+  Config::cur_lev = 1;
+
+  struct Trip {
+    std::vector<std::string_view> there;
+    std::string_view back;
+    ScreenKind cur_screen;
+  };
+  for (const Trip& trip : {Trip{{"from_map_to_menu"}, "destroy_menu", ScreenKind::kMenu},
+                           Trip{{"from_map_to_level", "restart_lev"}, "from_lev_to_map", ScreenKind::kLevel},
+                           Trip{{"from_map_to_level"}, "leave_level_in_the_start", ScreenKind::kLevel},
+                           Trip{{"from_map_to_spin", "no_such_step"}, "from_spin_to_map", ScreenKind::kSpin},
+                           Trip{{"from_map_to_bank"}, "from_bank_to_map", ScreenKind::kMap},
+                           Trip{{"from_map_to_map", "from_map_to_upgrade"}, "from_upgrade_to_map", ScreenKind::kMap}}) {
+    SCOPED_TRACE(trip.back);
+    for (const std::string_view step : trip.there) rig.Go(step);
+    EXPECT_EQ(Config::map, nullptr);
+    EXPECT_EQ(Config::cur_screen, trip.cur_screen);
+    rig.Go(trip.back);
+    EXPECT_NE(Config::map, nullptr);
+    EXPECT_EQ(rig.stage().TakeCensus(), on_the_map);
+  }
+}
+
+}  // namespace
+}  // namespace torvane

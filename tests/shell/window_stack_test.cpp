@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "shell/scroll_list.h"
+#include "support/rig.h"
+
+namespace torvane {
+namespace {
+
+// The title stands in for any screen with windows.
+class Windows : public testing::Test {
+ protected:
+  Windows() { rig.Start(); }
+
+  static WindowStack& winds() { return Config::menu->winds; }
+
+  // A window whose one button counts its taps and closes it.
+  WindowPattern& OpenShop() {
+    const auto buy = [this](DisplayObject& button) {
+      ++purchases;
+      winds().FadeWindow(button);
+    };
+    Config::menu->controls.Add({{"buy", buy}});
+    return winds().Open("shop", [](WindowPattern& window) { window.AddPriceButton("buy", 9, {}); });
+  }
+
+  Rig rig;
+  int purchases = 0;
+};
+
+TEST_F(Windows, AreFittedToANarrowStageOnOpeningAndOnResize) {
+  rig.Resize(360, 640);
+  WindowPattern& window = OpenShop();
+  window.vert_offset = -40;
+  rig.Wait();
+  EXPECT_NEAR(window.Width(), 360, 1e-9);
+
+  rig.Resize(1500, 640);
+  EXPECT_EQ(window.scale_x, 0.9);
+  EXPECT_EQ(window.x, 750);
+  EXPECT_DOUBLE_EQ(rig.stage().HitTest({1499, 5})->Width(), 1500) << "the dim layer";
+
+  rig.Resize(280, 640);
+  EXPECT_NEAR(window.Width(), 280, 1e-9);
+  EXPECT_EQ(window.y, 280);
+}
+
+TEST_F(Windows, GoWithAllTheyHoldEvenIfTheDeviceTurnsWhileTheyFade) {
+  const Stage::Census before = rig.stage().TakeCensus();
+  int emptied = 0;
+  winds().hooks.on_empty = [&emptied] { ++emptied; };
+  OpenShop();
+  OpenShop();
+  rig.Wait();
+  winds().CloseWindsSlow();
+  rig.Run(10);
+  rig.Turn();
+  rig.Run(19);
+  EXPECT_FALSE(winds().IsEmpty());
+  rig.Run(1);
+  EXPECT_EQ(rig.stage().TakeCensus(), before);
+  EXPECT_EQ(emptied, 1);
+}
+
+TEST_F(Windows, TwoFingersOnOneButtonBuyOnce) {
+  OpenShop();
+  rig.Wait();
+  const Vec2 button = rig.Reach("buy").value();
+  for (const int finger : {0, 1}) rig.Press(button, finger);
+  for (const int finger : {0, 1}) rig.Release(button, finger);
+  EXPECT_EQ(purchases, 1);
+}
+
+TEST_F(Windows, HideTheControlsBehindThem) {
+  OpenShop();
+  winds().Open("plain", [](WindowPattern&) {});
+  rig.Wait();
+  EXPECT_FALSE(rig.CanTap("buy"));
+}
+
+TEST_F(Windows, ShowOnlyTheNewestNotice) {
+  winds().notifs = {{.mes = "older"}, {.mes = "newer"}};
+  winds().CheckNotifs();
+  EXPECT_THAT(rig.Windows(), testing::ElementsAre("notify_me"));
+  EXPECT_TRUE(rig.Shows("newer"));
+}
+
+TEST_F(Windows, ListsFollowTheFingerAndSpringBackIntoTheirClip) {
+  struct Case {
+    double content;
+    double drag;
+    double rest;
+  };
+  for (const Case& test :
+       {Case{1000, -15, 0}, Case{1000, -200, -150}, Case{1000, 200, 0}, Case{400, -280, -100}, Case{200, -200, 0}}) {
+    SCOPED_TRACE(testing::Message() << test.content << " long, dragged by " << test.drag);
+    const auto list = Config::menu->Add<ScrollList>();
+    list->MoveTo({0, 250});
+    list->SetClip({0, 0, 100, 300}, ScrollList::Axis::kVertical, 300);
+    list->scroll_body->AddPicture("dark", {.anchor = kTopLeft, .name = "row"})->SetSize({100, test.content});
+    list->OnTouch(*list, [&list](const Touch& touch) { list->Follow(touch, ScrollList::Grip::kAfterSlack); });
+
+    rig.Drag({50, 350}, {50, 350 + test.drag});
+    rig.Wait();
+    EXPECT_NEAR(list->scroll_body->y, test.rest, 1e-3);
+    list->RemoveFromParent();
+  }
+}
+
+}  // namespace
+}  // namespace torvane
