@@ -1,13 +1,40 @@
 #pragma once
 
-#include "shell/config.h"
+#include <vector>
+
+#include "screens/bank/bank_tab.h"
 #include "shell/screens.h"
 
 namespace torvane {
 
+class BankHeader;
+class WindowFrame;
+
+// The bank: lots of coins for the taking, as a screen of its own or over one whose price the player cannot pay.
 class BankManager final : public BankScreen {
  public:
-  void InitBank(Mode, int) override {}
+  BankManager();
+
+  void InitBank(Mode mode, int lack) override;
+  void AlignUI() override;
+
+  // In data order.
+  const std::vector<Ref<BankTab>>& bank_lots() const { return bank_lots_; }
+
+ private:
+  void CreateLots();
+  void AlignLots();
+  void RunReward(const BankLot& lot);
+  void Leave() const;
+  void Framer() override;
+
+  bool isolate_ = false;
+  Ref<Image> shield_;  // Takes the touches that miss the frame's body.
+  Ref<WindowFrame> frame_;
+  Ref<BankHeader> header_;
+  Ref<Container> cont_;
+  std::vector<Ref<BankTab>> bank_lots_;
+  int wait_notif_ = 0;  // Frames until the queued notices show.
 };
 
 }  // namespace torvane
