@@ -35,8 +35,8 @@ void Config::Reset() {
   Clear(heartless, wasted_hearts, loose_cnt, coins, buyer, buff_start, buff_save, spin_cost, spin_cd);
   Clear(map_save, map_save_origin, cur_lev, maps_max, levels_max, base_cnt, rem_shine, finished_lev);
   Clear(victory_lev, three_stars_win, gifted, rated, wall_save, post_save, pats, lev_mus, from_title);
-  Clear(pockets, device_id, device_lang, build_version, build_package);
-  Clear(advert_xml, cur_advert, advert_title, advert_splash, adv_showed, no_ads);
+  Clear(pockets, pockets_delivered, device_id, device_lang, build_version, build_package);
+  Clear(advert_xml, cur_advert, advert_title, advert_splash, next_advert, adv_showed, no_ads);
   Clear(fb_id, fb_icon, new_fb_icon, ava_tex, frs, all_friends, fb_recall);
   Clear(delay_wind, post_wait, post_gifted, post_time);
 

@@ -156,7 +156,8 @@ struct Config : PictureTables {
   static inline bool from_title;  // The title lets the music that is playing go on.
 
   // Statistics and the install's identity.
-  static inline std::vector<Pocket> pockets;  // Not yet uploaded, newest first.
+  static inline std::vector<Pocket> pockets;    // Not yet uploaded, newest first.
+  static inline std::size_t pockets_delivered;  // In this run.
   static inline int session;
   static inline std::string device_id, device_type, device_lang;
   static inline std::string build_version, build_package;
@@ -169,6 +170,7 @@ struct Config : PictureTables {
   static inline std::optional<Advert> advert_xml;
   static inline int cur_advert;
   static inline Ref<Image> advert_title, advert_splash;  // The banner and its glow.
+  static inline Region next_advert;                      // A banner that has arrived and is yet to be placed.
   static inline bool adv_showed;                         // On this visit of the map.
   static inline bool no_ads;
 

@@ -134,9 +134,9 @@ void SaveStore::Write(SaveKey<T> key, const std::type_identity_t<T>& value) {
   store_.Set(key.name, Encode(value));
 }
 
-void SaveStore::Flush() {
+bool SaveStore::Flush() {
   for (const auto& [name, write] : bound_) write();
-  store_.Flush();
+  return store_.Flush();
 }
 
 #define TORVANE_STORED_TYPE(T)                                 \

@@ -42,7 +42,8 @@ class SaveStore {
     return table;
   }
 
-  void Flush();
+  // False when the disk refused; the writes then wait for the next flush.
+  bool Flush();
 
  private:
   Store& store_;

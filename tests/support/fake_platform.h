@@ -87,7 +87,9 @@ struct FakePlatform {
   static constexpr const char* kServer = "http://server.test";
 
   // Given real graphics, such as an OffscreenRenderer's, the game can be drawn.
-  explicit FakePlatform(Graphics* real_graphics = nullptr);
+  // Given a real network, which the test then polls, it can go online.
+  explicit FakePlatform(Graphics* real_graphics = nullptr, Http* real_http = nullptr,
+                        SocialNetwork* real_social = nullptr);
   FakePlatform(const FakePlatform&) = delete;
   FakePlatform& operator=(const FakePlatform&) = delete;
 
@@ -103,14 +105,13 @@ struct FakePlatform {
   FakeAssets assets;
   FakeStores stores;
   FakeHttp http;
-  PictureLoader pictures{http, graphics};
+  PictureLoader pictures;
   FakeSocial social;
   FakeLog log;
   LocalNotifications notifications{log};
   Attribution attribution{log};
   FakeBrowser browser;
-  Platform platform{graphics, audio,  clock,         assets,      stores,  http,
-                    pictures, social, notifications, attribution, browser, log};
+  Platform platform;
 };
 
 }  // namespace torvane

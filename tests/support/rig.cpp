@@ -3,7 +3,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "app/game_screens.h"
 #include "shell/atlas_slots.h"
 
 namespace torvane {
@@ -46,7 +45,7 @@ void Rig::PresetProgress(int levels_won, int stars) {
 }
 
 void Rig::Start() {
-  app_.emplace(platform, GameScreens(), target);
+  app_.emplace(platform, screens, target);
   app_->Resize(platform.device.screen_width, platform.device.screen_height);
   app_->Activate();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_screens.h"
 #include "shell/demo_mobile.h"
 #include "shell/game.h"
 #include "support/fake_platform.h"
@@ -28,7 +29,7 @@ inline constexpr TestDevice kTablet{"tablet", 2048, 1536, 264};
 // cannot be done as asked throws std::runtime_error. Positions are in stage units.
 class Rig : public FakePlatform {
  public:
-  explicit Rig(Graphics* real_graphics = nullptr) : FakePlatform(real_graphics) {}
+  using FakePlatform::FakePlatform;
 
   // Before Start.
   void UseDevice(const TestDevice& device);
@@ -87,6 +88,7 @@ class Rig : public FakePlatform {
   Stage& stage() const { return *Config::stage; }
   Application& app() { return *app_; }
 
+  ScreenFactories screens = GameScreens();
   TargetPlatform target = TargetPlatform::kAndroid;
 
  private:

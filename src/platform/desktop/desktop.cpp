@@ -80,11 +80,11 @@ struct Desktop::Services {
       : log(options.verbose),
         assets(AssetsFolder(options)),
         stores(options.save_dir.empty() ? UserFolder() : options.save_dir, log),
-        window(options.title, options.width, options.height),
         graphics(assets.folder()),
         social(WithoutTrailingSlash(options.social_url), http, stores) {
     for (const std::string& picture : options.first_pictures) graphics.Prefetch(picture);
-    platform.device = DescribeDevice(options, window);
+    window.emplace(options.title, options.width, options.height);
+    platform.device = DescribeDevice(options, *window);
     platform.app = options.app;
     platform.app.server_url = WithoutTrailingSlash(options.app.server_url);
     platform.random_seed = FreshSeed();
@@ -93,9 +93,9 @@ struct Desktop::Services {
   void PumpEvents(SdlEvents& events) {
     SDL_Event event;
     while (!events.has_quit() && SDL_PollEvent(&event) != 0) {
-      if (event.type == SDL_WINDOWEVENT) events.SetScreen(window.PixelSize(), window.PixelsPerUnit());
+      if (event.type == SDL_WINDOWEVENT) events.SetScreen(window->PixelSize(), window->PixelsPerUnit());
       if (event.type == SDL_RENDER_DEVICE_RESET) {
-        window.ReplaceContext();
+        window->ReplaceContext();
         graphics.RestoreContext();
       }
       events.Handle(event);
@@ -107,13 +107,13 @@ struct Desktop::Services {
     social.Poll();
     for (int step = 0; step < steps; ++step) application.Step();
     application.Draw();
-    window.Present();
+    window->Present();
   }
 
   StderrLog log;
   FolderAssets assets;
   SqliteStores stores;
-  SdlWindow window;
+  std::optional<SdlWindow> window;  // Opened after the graphics have begun decoding, yet closed after them.
   GlesGraphics graphics;
   SdlAudio audio{assets, log};
   SystemClock clock;
@@ -137,7 +137,7 @@ Desktop::~Desktop() {
 Platform& Desktop::platform() { return services_->platform; }
 
 void Desktop::Run(Application& application) {
-  SdlEvents events(application, services_->window.PixelSize(), services_->window.PixelsPerUnit());
+  SdlEvents events(application, services_->window->PixelSize(), services_->window->PixelsPerUnit());
   FrameClock frame_clock;
   for (services_->PumpEvents(events); !events.has_quit(); services_->PumpEvents(events)) {
     const SteadyClock::time_point now = SteadyClock::now();

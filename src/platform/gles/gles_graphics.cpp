@@ -63,12 +63,14 @@ struct GlesGraphics::State {
     return picture.get();
   }
 
-  GLuint NameOf(const DrawList::Batch& batch) const {
-    return dynamic_cast<const GlesTexture&>(*batch.texture).Name(painter);
+  GlesPainter& Painter() { return painter ? *painter : painter.emplace(); }
+
+  GLuint NameOf(const DrawList::Batch& batch) {
+    return dynamic_cast<const GlesTexture&>(*batch.texture).Name(Painter());
   }
 
   std::string asset_folder;
-  GlesPainter painter;
+  std::optional<GlesPainter> painter;
   std::shared_ptr<TextureLedger> ledger = std::make_shared<TextureLedger>();
   std::deque<Prefetched> prefetched;
   // A screen that is rebuilt while the old one still holds its atlas gets the same texture.
@@ -82,7 +84,7 @@ GlesGraphics::GlesGraphics(std::string asset_folder) : state_(std::make_unique<S
 }
 
 GlesGraphics::~GlesGraphics() {
-  state_->painter.Release();
+  if (state_->painter) state_->painter->Release();
   ++state_->ledger->context;
 }
 
@@ -121,13 +123,13 @@ void GlesGraphics::Draw(const DrawList& list, const Viewport& viewport, int scre
   glViewport(viewport.x, screen_height - viewport.y - viewport.height, viewport.width, viewport.height);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  state_->painter.BeginQuads(list.quads(), list.stage_size());
+  state_->Painter().BeginQuads(list.quads(), list.stage_size());
   for (const DrawList::Batch& batch : list.batches()) {
     SetEnabled(GL_BLEND, !batch.opaque);
     SetEnabled(GL_SCISSOR_TEST, batch.clip_rect.has_value());
     if (batch.clip_rect) Scissor(*batch.clip_rect, list.stage_size(), viewport, screen_height);
     glBindTexture(GL_TEXTURE_2D, state_->NameOf(batch));
-    state_->painter.DrawQuads(batch.first_quad, batch.quad_count);
+    state_->Painter().DrawQuads(batch.first_quad, batch.quad_count);
   }
 }
 
@@ -135,7 +137,7 @@ std::size_t GlesGraphics::TextureBytes() const { return state_->ledger->live_byt
 
 void GlesGraphics::RestoreContext() {
   ++state_->ledger->context;
-  state_->painter = GlesPainter();
+  state_->painter.reset();
 }
 
 }  // namespace torvane

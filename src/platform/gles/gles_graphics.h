@@ -7,8 +7,8 @@
 
 namespace torvane {
 
-// Draws with OpenGL ES 3 into the bound framebuffer. The same context must be current from construction to destruction,
-// but for RestoreContext.
+// Draws with OpenGL ES 3 into the bound framebuffer. Pictures can be prefetched before there is a context; from the
+// first other call to destruction the same one must be current, but for RestoreContext.
 class GlesGraphics final : public Graphics {
  public:
   explicit GlesGraphics(std::string asset_folder);
