@@ -33,7 +33,7 @@ class RecallTest : public ServicesTest {
 
   void AnswerProgress(const std::map<int, int>& scores) {
     std::vector<std::string> entries;
-    for (const auto [level, score] : scores)
+    for (const auto& [level, score] : scores)
       entries.push_back(fmt::format(R"({{"Level":{},"Score":"{}"}})", level, score));
     http.Reply("receiveProgress.php", fmt::format(R"({{"Progress":[{}]}})", fmt::join(entries, ",")));
   }

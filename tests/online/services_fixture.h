@@ -14,6 +14,8 @@ namespace torvane {
 // window or "title RemoveBlock".
 class ServicesTest : public testing::Test, public Rig {
  protected:
+  using Rig::Run;
+
   ServicesTest();
 
   // The calls since this was last asked.

@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/social_network.h"
+#include "support/screenshot.h"
 #include "support/temp_folder.h"
 
 namespace torvane {
@@ -90,6 +91,7 @@ class DesktopTest : public testing::Test {
 };
 
 TEST_F(DesktopTest, RunsWithoutSoundOrSocialNetworkAndALoginThenFails) {
+  OffscreenRenderer();  // Keeps the GL driver loaded; unloaded with the window, its globals would count as leaks.
   Desktop desktop(options_);
   desktop.platform().audio.PlayMusic("title_fon", 1000);
   desktop.platform().audio.PlayEffect("cli_snd");
