@@ -129,10 +129,7 @@ struct Desktop::Services {
 
 Desktop::Desktop(const DesktopOptions& options) : services_(std::make_unique<Services>(options)) {}
 
-Desktop::~Desktop() {
-  services_.reset();
-  SDL_Quit();
-}
+Desktop::~Desktop() = default;
 
 Platform& Desktop::platform() { return services_->platform; }
 
