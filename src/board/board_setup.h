@@ -18,7 +18,7 @@ struct BoardSetup {
   BoardListener& listener;
   Tweens& tweens;
   Random& random;
-  Container& overlay;  // In stage units. The super bonus shows its title and lights on top of it.
+  Container& overlay;  // On the stage, unscaled. The super bonus shows its title and lights on top of it.
   const Atlas& atlas;
   const Atlas& common_atlas;
   std::shared_ptr<const BitmapFont> font;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "board/board_parts.h"
+#include "engine/stage.h"
 #include "engine/text_field.h"
 
 namespace torvane {
@@ -61,8 +62,8 @@ void SuperBonus::ShowCat(Vec2 centre) {
 }
 
 void SuperBonus::ShowText(Vec2 centre) {
-  const auto text =
-      scene_->Add<TextField>(board_.setup.font, Vec2{900, 140}, board_.listener.Text("super_bonus_text"), 50);
+  const Vec2 box{std::min(900.0, scene_->GetStage()->size.x), 140};
+  const auto text = scene_->Add<TextField>(board_.setup.font, box, board_.listener.Text("super_bonus_text"), 50);
   CentreOn(*text, centre + Vec2{0, 60});
   text->alpha = 0;
   text->SetScale(0.5);

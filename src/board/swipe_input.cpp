@@ -9,7 +9,8 @@ namespace torvane {
 bool SwipeInput::TakesTouches() const { return !drag_ && !board_.cascade.IsBusy() && !board_.cascade.IsClosed(); }
 
 void SwipeInput::ArmDrag(Zone& zone, Vec2 position, bool buffed) {
-  if (zone.active) drag_ = Drag{&zone, {std::trunc(position.x), std::trunc(position.y)}, buffed};
+  if (!zone.active && !board_.swaps.IsReturningTo(zone)) return;
+  drag_ = Drag{&zone, {std::trunc(position.x), std::trunc(position.y)}, buffed};
 }
 
 void SwipeInput::HandleMove(Vec2 position) {

@@ -64,6 +64,17 @@ TEST(Swap, ADragArmedDuringASwapCompletesAfterIt) {
   EXPECT_EQ(table.heard["move"], 2);
 }
 
+TEST(Swap, AGemCanBeGrabbedAgainOnItsWayBack) {
+  BoardTable table({"r p", "o r r"});
+  table.board().Swipe({0, 0}, kRight);
+  table.Run(20);
+  table.board().TouchCell({0, 0}, {});
+  table.Run(10);
+  table.board().HandleMove({0, 40});
+  table.Run(15);
+  EXPECT_EQ(table.heard["move"], 1);
+}
+
 void Switch(BoardTable& table, Cell cell, Vec2 travel) {
   ASSERT_EQ(table.board().Strike(BoosterId::kSwitch, cell, {}), StrikeResult::kArmed);
   table.board().HandleMove(travel);
