@@ -72,7 +72,7 @@ struct SpinPrize {
   double chance = 0;
 };
 
-// The lists are in data order; `prize` and `demo_prize` are never empty.
+// The lists are in data order. While `prize` or `demo_prize` is empty, no box can be chosen.
 struct DailySpinData {
   int coin_cost = 0;
   std::vector<SpinPrize> prize;

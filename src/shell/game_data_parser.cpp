@@ -139,16 +139,10 @@ SpinPrize ParsePrize(const DataElement& element) {
   return {.item = item, .icon = element.Picture("icon"), .chance = element.Real("chance")};
 }
 
-std::vector<SpinPrize> ParseDrawTable(const DataElement& table) {
-  auto prizes = table.List("item", ParsePrize);
-  if (prizes.empty()) table.Fail("there is no prize to draw");
-  return prizes;
-}
-
 DailySpinData ParseDailySpin(const DataElement& spin) {
   return {.coin_cost = spin.Int("coin_cost"),
-          .prize = ParseDrawTable(spin.Child("prize")),
-          .demo_prize = ParseDrawTable(spin.Child("demo_prize")),
+          .prize = spin.Child("prize").List("item", ParsePrize),
+          .demo_prize = spin.Child("demo_prize").List("item", ParsePrize),
           .best_prize = spin.Child("best_prize").List("item", ParsePrize)};
 }
 

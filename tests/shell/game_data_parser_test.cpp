@@ -158,7 +158,6 @@ TEST(GameDataParser, RefusesWhatWouldBreakTheGameAndNamesThePlace) {
       {R"(action="text")", R"(action="russian")", "item[2]: the English table lacks the string \"russian\""},
       {R"(boost id="total")", R"(boost id="plus_time")", "\"total\" must be listed once"},
       {R"(id="cross" icon="pic")", R"(id="cross" icon="gone")", "boost[3]: icon=\"gone\" is not in the common atlas"},
-      {R"(<item id="coins" icon="pic"/>)", "", "demo_prize: there is no prize"},
       {R"(type="unlim")", "", "prize/item[1]: type"},
       {R"(key="small")", R"(key="big")", "two lots have the key"},
       {"quad", "other", "/locs/loc: a map needs a level"},

@@ -19,7 +19,7 @@ std::string BonusCaption(const BankLot& lot) {
 BankTab::BankTab(BankLot offered) : lot(std::move(offered)) {
   AddBackground();
   const double middle = Height() / 2;
-  AddPicture(lot.icon, {.at = {120, middle}});
+  AddPicture(lot.icon, {.at = {120, middle}, .scale = 0.86});
   AddLabel(std::to_string(lot.buy_cnt), {.at = {160, middle - 10},
                                          .box = {129, 60},
                                          .size = 38,

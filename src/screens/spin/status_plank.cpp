@@ -1,0 +1,107 @@
+#include "screens/spin/status_plank.h"
+
+#include <algorithm>
+
+#include "shell/config.h"
+
+namespace torvane {
+namespace {
+
+constexpr double kPlankY = 575;
+constexpr double kStatusY = 540;
+constexpr Vec2 kCountdownBox{160, 160};
+
+}  // namespace
+
+int Config::DecideSpin() {
+  const auto spin_time = my_so->Read(key::kSpinTime);
+  const std::int64_t remain = spin_time ? spin_cd - SecondsSince(*spin_time) : 0;
+  spin_free = remain <= 0;
+  return spin_free ? 0 : static_cast<int>(remain);
+}
+
+double PixelScale() { return std::min(static_cast<double>(kStageHeight) / Config::ScreenHeight, 0.45); }
+
+StatusPlank::StatusPlank(const Atlas& atlas)
+    : spin_cd_remain_(Config::DecideSpin()),
+      middle_(AddPiece(atlas, "tab_2", kCenter)),
+      left_(AddPiece(atlas, "tab_1", {1, 0.5})),
+      right_(AddPiece(atlas, "tab_3", {0, 0.5})),
+      time_title_txt_(AddText("free_spin_rest", {.box = kCountdownBox, .size = 24})),
+      time_txt_(AddLabel("", {.box = kCountdownBox, .size = 24})),
+      status_txt_(AddText("spin_not_free", {.box = {400, 80}, .size = 38})),
+      cost_txt_(AddLabel("", {.box = {320, 80}, .size = 38})),
+      cost_icon_(AddPicture("coin_icon", {.scale = 0.7})) {
+  touchable = false;
+}
+
+void StatusPlank::AlignUI() {
+  const bool portrait = Config::IsPortrait();
+  const double center = Config::CenterX();
+  const int between_ends = portrait ? static_cast<int>(0.3 * Config::space) : 342;
+  middle_->x = center;
+  middle_->SetWidth(between_ends + (portrait ? 8 : 16));
+  left_->x = center - between_ends / 2.0;
+  right_->x = center + between_ends / 2.0;
+
+  status_txt_->MoveTo({center, kStatusY});
+  status_txt_->SetScale(portrait ? PixelScale() : 1);
+  cost_txt_->y = kStatusY + (portrait ? 30 : 50);
+  cost_txt_->SetFontSize(portrait ? 24 : 38);
+  AlignCountdown();
+  UpdateStatus();
+}
+
+void StatusPlank::Framer() {
+  if (!Config::spin_free && tick_.Tick()) UpdateSpinCd();
+}
+
+void StatusPlank::CreateSpinTime() {
+  Config::spin_free = false;
+  Config::my_so->Write(key::kSpinTime, Config::Now());
+  Config::my_so->Flush();
+  spin_cd_remain_ = Config::spin_cd;
+  time_txt_->SetText(HoursMinutesSeconds(spin_cd_remain_));
+  UpdateStatus();
+}
+
+Ref<Image> StatusPlank::AddPiece(const Atlas& atlas, std::string_view picture, Vec2 anchor) {
+  auto piece = AddPicture(atlas[picture], {.at = {0, kPlankY}, .anchor = anchor, .name = picture});
+  piece->scale_y = 1.15;
+  return piece;
+}
+
+// Where its place left of the plank would hang over the stage's edge, it shrinks or, in portrait, moves onto the plank.
+void StatusPlank::AlignCountdown() {
+  const auto place = [this](Vec2 time_at, double scale, Vec2 caption_offset = {0, -48}) {
+    time_txt_->MoveTo(time_at);
+    time_txt_->SetScale(scale);
+    time_title_txt_->MoveTo(time_at + caption_offset * scale);
+    time_title_txt_->SetScale(scale);
+  };
+  const double half_box = kCountdownBox.x / 2;
+  if (!Config::IsPortrait()) {
+    const double room = left_->Bounds().x;
+    const double wanted_x = Config::CenterX() - 300;
+    return wanted_x >= half_box ? place({wanted_x, 600}, 1) : place({room / 2, 600}, room / kCountdownBox.x);
+  }
+  if (const double wanted_x = left_->x - 85; wanted_x >= half_box * 0.6) return place({wanted_x, 580}, 0.6);
+  place({Config::CenterX() + 33, 609}, 0.45, {-146, 0});
+}
+
+void StatusPlank::UpdateSpinCd() {
+  if (spin_cd_remain_ > 0) return time_txt_->SetText(HoursMinutesSeconds(--spin_cd_remain_));
+  Config::spin_free = true;
+  UpdateStatus();
+}
+
+void StatusPlank::UpdateStatus() {
+  const bool free = Config::spin_free;
+  time_title_txt_->visible = time_txt_->visible = cost_icon_->visible = !free;
+  cost_txt_->SetText(free ? Config::Text("free_word") : std::to_string(Config::spin_cost));
+  cost_txt_->color = free ? Rgb(0xFFFF33) : Color{};
+  cost_txt_->x = Config::CenterX() - (free ? 0 : 30);
+  cost_icon_->MoveTo(cost_txt_->Position() + Vec2{50, 0});
+}
+
+}  // namespace torvane
