@@ -1,0 +1,39 @@
+#include "map/map_buttons.h"
+
+#include "shell/config.h"
+
+namespace torvane {
+
+MapButtons::MapButtons()
+    : cont_right_(Add<Panel>()), invite_button_(AddPicture("invite_friends_btn", {.name = "invite_btn"})) {
+  constexpr Vec2 kPost{-170, -62};
+  cont_right_->AddPicture("settings_new", {.at = {-62, -60}, .name = "settings"});
+  cont_right_->AddPicture("spin_icon", {.at = {-62, -166}, .name = "spin_btn"});
+  post_view_ = {.postButton = cont_right_->AddPicture("empty_btn", {.at = kPost, .name = "postgift"}),
+                .gift_img = cont_right_->AddPicture("gift", {.at = kPost + Vec2{0, -3}, .scale = 0.8}),
+                .post_txt = cont_right_->AddLabel("", {.at = kPost + Vec2{0, 38}, .box = {129, 36}, .size = 22})};
+  Config::tweens().To(*post_view_.gift_img, 1, {.scale = 1},
+                      {.ease = Ease::kOutElastic, .repeat = kForever, .reverse = true});
+}
+
+void MapButtons::AlignUI() {
+  cont_right_->MoveTo({Config::space, kStageHeight});
+  cont_right_->SetScale(MapButtonScale());
+  invite_button_->MoveTo(Config::IsPortrait() ? Vec2{40, 90} : Vec2{50, 150});
+  invite_button_->SetScale(MapButtonScale());
+  if (Config::advert_title) AlignAdvert();
+}
+
+void MapButtons::AlignAdvert() const {
+  Image& banner = *Config::advert_title;
+  Config::tweens().Remove(banner);
+  banner.y = kStageHeight;
+  ScaleToWidth(banner, 1.5 * invite_button_->Width());
+  Config::tweens().To(banner, 1, {.scale_y = 1.2 * banner.scale_y},
+                      {.ease = Ease::kInElastic, .repeat = kForever, .reverse = true});
+  if (Config::advert_splash) Config::advert_splash->SetScale(Config::IsPortrait() ? banner.scale_x : 1);
+}
+
+double MapButtonScale() { return Config::IsPortrait() ? 0.6 : 0.9; }
+
+}  // namespace torvane
