@@ -15,10 +15,10 @@ constexpr std::string_view kCountdown = "temp_timer";
 constexpr double kButtonY = 160;
 
 void AddMessage(WindowPattern& window, std::string_view text_id) {
-  window.AddText(text_id, {.at = {0, -150}, .box = {560, 150}, .size = 28});
+  window.AddText(text_id, {.at = {0, -155}, .box = {580, 140}, .size = 34});
 }
 
-void AddCountdown(WindowPattern& window) { window.AddLabel("", {.box = {400, 90}, .size = 56})->name = kCountdown; }
+void AddCountdown(WindowPattern& window) { window.AddLabel("", {.box = {480, 110}, .size = 80})->name = kCountdown; }
 
 void AddShareButton(WindowPattern& window, double x) {
   window.AddButton("gift_post", Config::Text("send_gift_post"), {.at = {x, kButtonY}});

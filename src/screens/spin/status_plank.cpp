@@ -8,6 +8,7 @@ namespace torvane {
 namespace {
 
 constexpr double kPlankY = 575;
+constexpr double kPlankAnchorY = 0.56;  // Centres the two lines of text on it.
 constexpr double kStatusY = 540;
 constexpr Vec2 kCountdownBox{160, 160};
 
@@ -24,9 +25,9 @@ double PixelScale() { return std::min(static_cast<double>(kStageHeight) / Config
 
 StatusPlank::StatusPlank(const Atlas& atlas)
     : spin_cd_remain_(Config::DecideSpin()),
-      middle_(AddPiece(atlas, "tab_2", kCenter)),
-      left_(AddPiece(atlas, "tab_1", {1, 0.5})),
-      right_(AddPiece(atlas, "tab_3", {0, 0.5})),
+      middle_(AddPiece(atlas, "tab_2", 0.5)),
+      left_(AddPiece(atlas, "tab_1", 1)),
+      right_(AddPiece(atlas, "tab_3", 0)),
       time_title_txt_(AddText("free_spin_rest", {.box = kCountdownBox, .size = 24})),
       time_txt_(AddLabel("", {.box = kCountdownBox, .size = 24})),
       status_txt_(AddText("spin_not_free", {.box = {400, 80}, .size = 38})),
@@ -65,8 +66,8 @@ void StatusPlank::CreateSpinTime() {
   UpdateStatus();
 }
 
-Ref<Image> StatusPlank::AddPiece(const Atlas& atlas, std::string_view picture, Vec2 anchor) {
-  auto piece = AddPicture(atlas[picture], {.at = {0, kPlankY}, .anchor = anchor, .name = picture});
+Ref<Image> StatusPlank::AddPiece(const Atlas& atlas, std::string_view picture, double anchor_x) {
+  auto piece = AddPicture(atlas[picture], {.at = {0, kPlankY}, .anchor = {anchor_x, kPlankAnchorY}, .name = picture});
   piece->scale_y = 1.15;
   return piece;
 }
@@ -86,7 +87,7 @@ void StatusPlank::AlignCountdown() {
     return wanted_x >= half_box ? place({wanted_x, 600}, 1) : place({room / 2, 600}, room / kCountdownBox.x);
   }
   if (const double wanted_x = left_->x - 85; wanted_x >= half_box * 0.6) return place({wanted_x, 580}, 0.6);
-  place({Config::CenterX() + 33, 609}, 0.45, {-146, 0});
+  place({Config::CenterX() + 33, 605}, 0.45, {-146, 0});
 }
 
 void StatusPlank::UpdateSpinCd() {

@@ -23,7 +23,7 @@ class StatusPlank : public Panel {
   Vec2 CostPosition() const { return cost_txt_->Position(); }
 
  private:
-  Ref<Image> AddPiece(const Atlas& atlas, std::string_view picture, Vec2 anchor);
+  Ref<Image> AddPiece(const Atlas& atlas, std::string_view picture, double anchor_x);
   void AlignCountdown();
   void UpdateSpinCd();
   void UpdateStatus();
