@@ -5,9 +5,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "platform/audio.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/social_network.h"
+#include "support/fake_platform.h"
 #include "support/screenshot.h"
 #include "support/temp_folder.h"
 
@@ -110,6 +111,21 @@ TEST_F(DesktopTest, RunsWithoutSoundOrSocialNetworkAndALoginThenFails) {
   desktop.Run(application);
   EXPECT_FALSE(social.IsSupported());
   EXPECT_THAT(application.calls, ElementsAre("resize 320x200", "activate", "login failed", "deactivate", "quit"));
+}
+
+TEST_F(DesktopTest, EffectsOverlapTheMusicUntilAllIsStopped) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  FakePlatform device;
+  SdlAudio audio(device.assets, device.log);
+  for (int opening = 0; opening < 2; ++opening) {
+    audio.PlayMusic("title_fon", 1000);
+    for (const char* effect : {"level_win", "level_win", "no_such_sound"}) audio.PlayEffect(effect);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio.StopAll();
+    EXPECT_FALSE(Mix_PlayingMusic() || Mix_Playing(-1));
+    audio.CloseDevice();
+  }
 }
 
 TEST_F(DesktopTest, SaysWhatIsMissing) {

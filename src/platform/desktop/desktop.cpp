@@ -30,7 +30,8 @@ namespace {
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr auto kBackgroundNap = 50ms;
+// Bounded only because a signal that another thread takes does not end the wait.
+constexpr int kBackgroundWaitMs = 500;
 // Where presenting does not wait for the display, sleep through most of a step and then feel for its end.
 constexpr auto kMostOfAStep = 14ms;
 constexpr auto kShortNap = 1ms;
@@ -103,6 +104,7 @@ struct Desktop::Services {
   }
 
   void RunFrame(Application& application, int steps) {
+    audio.OpenDevice();  // Ahead of the first effect, which would otherwise be late.
     http.Poll();
     social.Poll();
     for (int step = 0; step < steps; ++step) application.Step();
@@ -140,7 +142,8 @@ void Desktop::Run(Application& application) {
     const SteadyClock::time_point now = SteadyClock::now();
     if (!events.active()) {
       frame_clock.Reset();
-      std::this_thread::sleep_for(kBackgroundNap);
+      services_->audio.CloseDevice();
+      SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
     } else if (const int steps = frame_clock.Advance(std::chrono::duration<double>(now.time_since_epoch()).count())) {
       services_->RunFrame(application, steps);
       std::this_thread::sleep_until(now + kMostOfAStep);

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <utility>
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -20,38 +22,38 @@ constexpr int kAllChannels = -1;
 SDL_RWops* Stream(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
 
 // ALSA prints a dozen lines about a missing sound card, which to the player only means silence.
-bool OpenDeviceQuietly() {
+bool OpenMixerQuietly() {
   const int real_stderr = dup(STDERR_FILENO);
   const int nowhere = open("/dev/null", O_WRONLY);
   dup2(nowhere, STDERR_FILENO);
-  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+  const bool opened = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
   dup2(real_stderr, STDERR_FILENO);
   close(nowhere);
   close(real_stderr);
+  if (opened) Mix_AllocateChannels(kEffectChannels);
   return opened;
 }
 
 }  // namespace
 
-SdlAudio::SdlAudio(const Assets& assets, Log& log) : assets_(assets), log_(log), has_device_(OpenDeviceQuietly()) {
-  if (has_device_) {
-    Mix_AllocateChannels(kEffectChannels);
-  } else {
-    log_.Write(fmt::format("no sound: {}", SDL_GetError()));
+bool SdlAudio::OpenDevice() {
+  if (device_ == Device::kClosed) {
+    device_ = OpenMixerQuietly() ? Device::kOpen : Device::kMissing;
+    if (device_ == Device::kMissing) log_.Write(fmt::format("no sound: {}", SDL_GetError()));
   }
+  return device_ == Device::kOpen;
 }
 
-SdlAudio::~SdlAudio() {
+void SdlAudio::CloseDevice() {
+  if (std::exchange(device_, Device::kClosed) != Device::kOpen) return;
   music_.reset();
   effects_.clear();
-  if (has_device_) Mix_CloseAudio();
+  Mix_CloseAudio();
   Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::PlayMusic(std::string_view name, int loops) {
-  if (!has_device_) return;
+  if (!OpenDevice()) return;
   music_.reset();
   music_bytes_ = ReadSound(name);
   music_.reset(Mix_LoadMUS_RW(Stream(music_bytes_), SDL_TRUE));
@@ -59,7 +61,7 @@ void SdlAudio::PlayMusic(std::string_view name, int loops) {
 }
 
 void SdlAudio::PlayEffect(std::string_view name) {
-  if (!has_device_) return;
+  if (!OpenDevice()) return;
   Mix_Chunk* effect = Effect(name);
   if (!effect) return;
   // With every channel busy, the effect that has sounded longest gives way.
@@ -68,7 +70,7 @@ void SdlAudio::PlayEffect(std::string_view name) {
 }
 
 void SdlAudio::StopAll() {
-  if (!has_device_) return;
+  if (device_ != Device::kOpen) return;
   Mix_HaltMusic();
   Mix_HaltChannel(kAllChannels);
 }

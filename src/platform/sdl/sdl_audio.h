@@ -16,8 +16,13 @@ class Log;
 // Plays the assets "<name>.ogg". Tunes are decoded as they play; an effect is decoded once, when first heard.
 class SdlAudio final : public Audio {
  public:
-  SdlAudio(const Assets& assets, Log& log);
-  ~SdlAudio() override;
+  SdlAudio(const Assets& assets, Log& log) : assets_(assets), log_(log) {}
+  ~SdlAudio() override { CloseDevice(); }
+
+  // Whether there is a device to play on. Playing opens it too; one that is missing is not tried again until a close.
+  bool OpenDevice();
+  // An open device goes on mixing silence, which a game in the background should not spend power on.
+  void CloseDevice();
 
   void PlayMusic(std::string_view name, int loops) override;
   void PlayEffect(std::string_view name) override;
@@ -26,6 +31,7 @@ class SdlAudio final : public Audio {
   void UseAmbientMode() override {}
 
  private:
+  enum class Device { kClosed, kOpen, kMissing };
   using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
   std::string ReadSound(std::string_view name) const;
@@ -33,7 +39,7 @@ class SdlAudio final : public Audio {
 
   const Assets& assets_;
   Log& log_;
-  bool has_device_;
+  Device device_ = Device::kClosed;
   std::string music_bytes_;  // What `music_` streams from.
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
   std::map<std::string, Chunk, std::less<>> effects_;
