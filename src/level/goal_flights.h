@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/easing.h"
+#include "engine/particle_emitter.h"
+#include "level/left_panel.h"
+#include "shell/game_data.h"
+
+namespace torvane {
+
+// Counts what the board reports towards the goals, and shows it flying to the left panel. Positions are on the stage.
+class GoalFlights : public Panel {
+ public:
+  GoalFlights(LevelRules& rules, LeftPanel& cont_left, const GameData& data);
+
+  // A clay cell, a lock or a stone is gone. It counts at once, and the last one sends a trail of sparks.
+  void CheckCell(GoalKind kind, Vec2 from);
+  // A gem or a special item sets off, if its goal wants more, and counts on arrival.
+  void CollectItem(GoalKind kind, Vec2 from, double scale);
+  // A star was just earned. The first meets the score goal.
+  void CheckScore();
+
+  void Burst(Vec2 at, double seconds) { ps_->Burst(at, seconds); }
+
+ private:
+  void SendTrail(GoalRow& row, Vec2 from, double min_seconds, Ease across, Ease down);
+
+  LevelRules& rules_;
+  LeftPanel& cont_left_;
+  const ParticleConfig& part_fly_;
+  Ref<ParticleEmitter> ps_;
+};
+
+}  // namespace torvane

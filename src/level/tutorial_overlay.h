@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "shell/panel.h"
+#include "shell/tutorial_data.h"
+
+namespace torvane {
+
+// What a step's hole can be measured against. Indexed by DarkMode.
+using TutorAnchors = std::array<const DisplayObject*, 3>;
+
+// What the player sees of a tutorial: the stage dimmed around one hole, arrows at the hole, and the talking mascot. The
+// dimmed part swallows touches.
+class TutorialOverlay : public Container {
+ public:
+  explicit TutorialOverlay(const TutorAnchors& anchors);
+
+  // The step must outlive its showing.
+  void Show(const TutorStep& step);
+  void AlignUI();
+
+ private:
+  Rect Hole() const;
+  Vec2 MascotPlace() const;
+  void CutHole();
+  void AddArrow(const TutorPointer& pointer);
+
+  TutorAnchors anchors_;
+  const TutorStep* step_ = nullptr;
+  Ref<Panel> dark_cont_;
+  Ref<Panel> mascot_cont_;
+  Ref<Panel> speaker_;  // The bubble and the mascot, which change sides together.
+  Ref<TextField> mes_txt_;
+};
+
+}  // namespace torvane
