@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/social_network.h"
 #include "shell/atlas_slots.h"
+#include "shell/data_element.h"
 #include "shell/game_data_parser.h"
 #include "shell/hearts.h"
 
@@ -38,7 +39,7 @@ void Config::Reset() {
   Clear(pockets, pockets_delivered, device_id, device_lang, build_version, build_package);
   Clear(advert_xml, cur_advert, advert_title, advert_splash, next_advert, adv_showed, no_ads);
   Clear(fb_id, fb_icon, new_fb_icon, ava_tex, frs, all_friends, fb_recall);
-  Clear(delay_wind, post_wait, post_gifted, post_time);
+  Clear(delay_wind, post_wait, post_gifted, post_time, upgrades);
 
   platform = BuildSettings::kPlatform == "IOS" ? TargetPlatform::kIos : TargetPlatform::kAndroid;
   debug = BuildSettings::kDebug;
@@ -73,6 +74,7 @@ void Config::InitConfig() {
 
   for (const BoosterData& booster : locs->boosters) buff_start[booster.id] = booster.start_cnt;
   atlas = CreateAtlas("common_atlas", "common_atlas.png");
+  upgrades = ParseUpgrades(services->assets.Read("upgrades.xml"), {*atlas_xml, *lang_ru, *lang_en});
 
   const std::string_view store_id = platform == TargetPlatform::kIos ? BuildSettings::kStoreId : "";
   services->attribution.SetDeveloperKey(std::string(BuildSettings::kAttributionKey), std::string(store_id));

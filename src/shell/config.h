@@ -16,6 +16,7 @@
 #include "shell/save_store.h"
 #include "shell/social_records.h"
 #include "shell/string_table.h"
+#include "shell/upgrade_data.h"
 
 namespace torvane {
 
@@ -215,7 +216,8 @@ struct Config : PictureTables {
   static void CreateLocalNotif();
   static void CheckLocalNotif();
 
-  // The prototype's upgrade levels and its currency.
+  // The prototype's upgrades, the level of each, counted from 1, and its currency.
+  static inline std::vector<UpgradeData> upgrades;
   static inline std::vector<int> upgrade_save;
   static inline int coins_total;
 };

@@ -1,4 +1,4 @@
-"""Composes locs.xml, lang_ru.xml and lang_en.xml from the sources under data/."""
+"""Composes locs.xml, lang_ru.xml, lang_en.xml and upgrades.xml from the sources under data/."""
 
 import argparse
 import dataclasses
@@ -117,6 +117,7 @@ def main():
     except LevelError as error:
         sys.exit(str(error))
     write_xml(root, arguments.assets / "locs.xml")
+    write_xml(read_xml(arguments.sources / "upgrades.xml"), arguments.assets / "upgrades.xml")
     for language in ("ru", "en"):
         write_xml(read_xml(arguments.sources / "strings" / f"{language}.xml"), arguments.assets / f"lang_{language}.xml")
 

@@ -31,7 +31,7 @@ ICONS = {
 # Picture: its width, its height and its drawing.
 PIECES = {
     "plank": (600, 240, panel(600, 240, rim=10, radius=24)),
-    "median_window": (560, 360, panel(560, 360, rim=14, radius=32)),
+    "median_window": (636, 260, panel(636, 260, rim=14, radius=28)),
     "coin_tab": (190, 60, panel(190, 60, rim=5, radius=25) + use("coin", 30, 29, 0.9)),
     "blue_tab": (140, 44, sunken(box(2, 2, 136, 39, 12))),
     "blue_arrow": (40, 36, place(solid(ARROW, "blue", edge=2.6), 20, 18, 0.7, 90)),
