@@ -1,4 +1,4 @@
-#include <ranges>
+#include <cstdlib>
 
 #include "online/friend_data.h"
 #include "online/invite_window.h"
@@ -10,24 +10,26 @@
 namespace torvane {
 namespace {
 
-constexpr int kMaxRows = 50;
+constexpr std::size_t kMaxRows = 50;
 constexpr int kColumns = 2;
 constexpr Vec2 kRowPitch{290, 90};
 
 // Friends beyond what a window shows could never be invited, so they get no row and no picture is fetched for them.
 void ReplaceRows(const std::vector<SocialProfile>& invitable) {
   Config::all_friends.clear();
-  for (const SocialProfile& person : invitable | std::views::reverse | std::views::take(kMaxRows)) {
-    Config::all_friends.push_back(std::make_shared<FriendData>(person.id, person.name, person.picture_url));
+  for (auto person = invitable.rbegin(); person != invitable.rend() && Config::all_friends.size() < kMaxRows;
+       ++person) {
+    Config::all_friends.push_back(std::make_shared<FriendData>(person->id, person->name, person->picture_url));
   }
   if (Config::map) RefillInvitations(*Config::map);
   if (Config::lvl) RefillInvitations(*Config::lvl);
 }
 
+// From the last row to the first.
 std::string GetInvites() {
   std::string ids;
-  for (const Ref<FriendData>& row : Config::all_friends | std::views::reverse) {
-    if (row->Parent() && row->selected()) ids += (ids.empty() ? "" : ",") + row->id;
+  for (const Ref<FriendData>& row : Config::all_friends) {
+    if (row->Parent() && row->selected()) ids.insert(0, ids.empty() ? row->id : row->id + ",");
   }
   return ids;
 }

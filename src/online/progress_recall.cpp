@@ -1,7 +1,6 @@
 #include "online/progress_recall.h"
 
 #include <algorithm>
-#include <ranges>
 #include <set>
 #include <utility>
 
@@ -139,9 +138,10 @@ std::vector<LevelScore> ScoresToUpload(const std::set<int>& held_higher) {
 
 void UpdateMapScores(const std::vector<LevelScore>& scores) {
   Message progress = Message::array();
-  for (const auto [level, score] : scores | std::views::reverse) {
+  for (const auto [level, score] : scores) {
     progress.push_back({{"Level", std::to_string(level)}, {"Score", std::to_string(score)}});
   }
+  std::reverse(progress.begin(), progress.end());
   CallWebService("postProgress", {{"User", Config::fb_id}, {"Progress", progress}});
 }
 

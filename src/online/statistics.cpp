@@ -1,4 +1,3 @@
-#include <ranges>
 #include <utility>
 
 #include <fmt/format.h>
@@ -19,7 +18,8 @@ std::string TimeText(const LocalTime& time) {
 
 Message BuildMessage() {
   Message records = Message::array();
-  for (const auto& [level, time, action, info] : Config::pockets | std::views::reverse) {
+  for (auto pocket = Config::pockets.rbegin(); pocket != Config::pockets.rend(); ++pocket) {
+    const auto& [level, time, action, info] = *pocket;
     records.push_back({{"Level", level.value_or("null")}, {"Time", time}, {"Action", action}, {"Loc", info}});
   }
   return {{"User", Config::device_id},

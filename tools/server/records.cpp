@@ -6,8 +6,8 @@ namespace {
 constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS scores(user TEXT, level INTEGER, score INTEGER, PRIMARY KEY(user, level))",
     "CREATE TABLE IF NOT EXISTS logins(social_id TEXT PRIMARY KEY)",
-    "CREATE TABLE IF NOT EXISTS statistics(user TEXT, platform TEXT, test TEXT, version TEXT, device TEXT,"
-    " session TEXT, language TEXT, balance TEXT, level TEXT, time TEXT, action TEXT, info TEXT)",
+    ("CREATE TABLE IF NOT EXISTS statistics(user TEXT, platform TEXT, test TEXT, version TEXT, device TEXT,"
+     " session TEXT, language TEXT, balance TEXT, level TEXT, time TEXT, action TEXT, info TEXT)"),
     "CREATE TABLE IF NOT EXISTS shares(user TEXT, title TEXT, caption TEXT, description TEXT, link TEXT, picture TEXT)",
     "CREATE TABLE IF NOT EXISTS invitations(user TEXT, title TEXT, message TEXT, recipients TEXT)",
 };

@@ -52,4 +52,4 @@ def portrait(index, skin, hair, style, extra):
 
 
 for index, (skin, *looks) in enumerate(PEOPLE):
-    save(f"{FIRST_ID + index}.png", 50, 50, place(25, 25, portrait(index, SKINS[skin], *looks), scale=0.5), density=1)
+    save(f"{FIRST_ID + index}.png", 50, 50, place(25, 25, portrait(index, SKINS[skin], *looks), scale=0.5))

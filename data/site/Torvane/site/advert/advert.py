@@ -17,8 +17,8 @@ def framed(d, *content):
 
 save("banner.png", 165, 150,
      framed(oval(88, 74, 68), place(0, 0, seascape(), scale=0.5), island(112, 128, 0.42)),
-     place(54, 104, cat.head(cat.HAPPY), scale=0.42, turn=-8), sparkle(144, 24, 14), density=1)
+     place(54, 104, cat.head(cat.HAPPY), scale=0.42, turn=-8), sparkle(144, 24, 14))
 save("page.png", 420, 210,
      framed("M26 7H394Q413 7 413 26V184Q413 203 394 203H26Q7 203 7 184V26Q7 7 26 7Z",
             place(0, 0, seascape(), scale=0.7), island(320, 186, 0.56),
-            place(116, 112, cat.figure(cat.CHEERING, cat.HAPPY), scale=0.62)), density=1)
+            place(116, 112, cat.figure(cat.CHEERING, cat.HAPPY), scale=0.62)))
