@@ -53,12 +53,14 @@ void BoxRow::OpenOthers(const DailySpinData& tables) {
   }
 }
 
-void BoxRow::Recover(const std::function<void()>& on_recovered) {
+void BoxRow::Recover(std::function<void()> on_recovered) {
   for (const auto& box : boxes_) {
-    box->Recover([this, on_recovered] {
-      if (!std::exchange(touchable, true)) on_recovered();
-    });
+    if (box.get() != aim_box_) box->Recover();
   }
+  aim_box_->Recover([this, on_recovered = std::move(on_recovered)] {
+    touchable = true;
+    on_recovered();
+  });
   Config::tweens().To(*aim_box_, 0.4, {.y = aim_box_->y + kRise, .scale = GiftBox::kRestScale},
                       {.ease = Ease::kInBack});
 }

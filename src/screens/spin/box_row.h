@@ -21,7 +21,7 @@ class BoxRow : public Container {
   // Opens the two boxes that were passed over. One of them, by lot, shows a demo prize.
   void OpenOthers(const DailySpinData& tables);
   // Everything sinks back and shuts, in 0.5 s.
-  void Recover(const std::function<void()>& on_recovered);
+  void Recover(std::function<void()> on_recovered);
 
   // From right to left.
   const std::vector<Ref<GiftBox>>& boxes() const { return boxes_; }

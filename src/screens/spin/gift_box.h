@@ -26,7 +26,7 @@ class GiftBox : public Panel {
   void Open(
       Flourish flourish, std::function<void()> on_risen = [] {});
   // Lowers the prize and then the lid; the box is empty 0.5 s later.
-  void Recover(std::function<void()> on_empty);
+  void Recover(std::function<void()> on_empty = [] {});
 
   const GiftData& gift_data() const { return gift_data_; }
 

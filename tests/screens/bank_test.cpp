@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "screens/bank/bank_manager.h"
+#include "shell/game.h"
+#include "support/level_play.h"
+#include "support/rig.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kCoinsLot = 0;
+constexpr int kHeartsLot = 1;
+
+class Bank : public testing::Test, public Rig {
+ protected:
+  using Rig::Run;
+
+  Bank() {
+    PresetProgress(3);
+    Preset("coins", "2");
+    Preset("hearts", "2");
+    Preset("hearts_time", std::to_string(clock.now_ms));
+    OpenMap();
+    EditGameData([](GameData& data) {
+      data.heart_cost = data.continue_cost = 5;
+      data.bank = {{.buy_cnt = 100, .bonus_cnt = 20, .bonus_txt = "bonus_coins", .icon = "bank_1"},
+                   {.buy_cnt = 300, .icon = "bank_2", .action = "best_offer", .unlimited_hearts = true}};
+    });
+    Wait();
+  }
+
+  Vec2 TakeButton(int lot) const {
+    return Reach(*static_cast<BankManager&>(*Config::bank).bank_lots().at(lot)->Find("take_lot")).value();
+  }
+
+  void TakeAndReadNotices(int lot) {
+    TapAt(TakeButton(lot));
+    Wait();
+    while (CanTap("close_notify")) TapAndWait("close_notify");
+  }
+
+  void OpenOverTheHeartsWindow() {
+    TapAndWait("heart");
+    Tap("buy_heart_coin");
+  }
+};
+
+TEST_F(Bank, ALotIsSavedAtOnceAndItsNoticeComesFiveFramesLater) {
+  TapAndWait("bank");
+  EXPECT_TRUE(Shows(Config::Text("bank_title")) && Shows("+ 20\n" + Config::Text("bonus_coins")));
+  const Vec2 take = TakeButton(kCoinsLot);
+  TapAt(take);
+  EXPECT_EQ(Saved("coins"), "122");
+  EXPECT_EQ(Saved("buyer"), "true");
+  EXPECT_TRUE(Shows("122"));
+  EXPECT_FALSE(Config::heartless);
+  Run(4);
+  EXPECT_THAT(Windows(), IsEmpty());
+  Run(1);
+  EXPECT_THAT(Windows(), ElementsAre("notify_me"));
+  EXPECT_TRUE(Shows("120"));
+
+  Wait();
+  TapAt(take);
+  EXPECT_FALSE(CanTap("no_bank"));
+  TapAndWait("close_notify");
+  const Vec2 exit = *Reach("no_bank");
+  TapAt(exit);
+  TapAt(exit);
+  Wait();
+  EXPECT_TRUE(Config::map && !Config::bank && Shows("122"));
+}
+
+TEST_F(Bank, UnlimitedHeartsAreToldAfterTheCoinsAndSurviveAKill) {
+  TapAndWait("bank");
+  TapAt(TakeButton(kHeartsLot));
+  Wait();
+  const auto& windows = Config::bank->winds.all();
+  ASSERT_EQ(windows.size(), 2);
+  const auto tells = [](const WindowPattern& window, const Region& picture) {
+    bool found = false;
+    window.ForEachDescendant([&](const DisplayObject& object) {
+      const auto* image = dynamic_cast<const Image*>(&object);
+      found = found || (image && image->region() == picture);
+    });
+    return found;
+  };
+  EXPECT_TRUE(tells(*windows.back(), Config::atlas["coin_icon"]));
+  EXPECT_TRUE(tells(*windows.front(), Config::atlas["endless"]));
+
+  Restart();
+  EXPECT_TRUE(Config::heartless && Config::buyer);
+  EXPECT_EQ(Config::hearts, 5);
+  EXPECT_EQ(Config::coins, 302);
+}
+
+TEST_F(Bank, OverTheMapItReturnsToTheWindowWhosePriceCanNowBePaid) {
+  OpenOverTheHeartsWindow();
+  EXPECT_TRUE(Shows(Config::Text("bank_lack") + "3" + Config::Text("coins")));
+  TakeAndReadNotices(kCoinsLot);
+  Tap("no_bank");
+  EXPECT_THAT(Windows(), ElementsAre("not_full_hearts"));
+  Tap("buy_heart_coin");
+  EXPECT_EQ(Saved("coins"), "117");
+  EXPECT_EQ(Saved("hearts"), "6");
+}
+
+TEST_F(Bank, OverALostLevelItPaysForTheContinue) {
+  EditLevel(*this, 4, [](LevelData& level) {
+    level.moves_cnt = 1;
+    level.star_1 = level.star_2 = level.star_3 = 1'000'000;
+  });
+  OpenLevel(4);
+  ASSERT_FALSE(PlayToEnd(*this));
+  Tap("continue_level");
+  TakeAndReadNotices(kCoinsLot);
+  Tap("no_bank");
+  EXPECT_THAT(Windows(), ElementsAre("fail"));
+  Tap("continue_level");
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_EQ(Saved("coins"), "117");
+}
+
+TEST_F(Bank, LeftAtOnceItDropsItsNoticesButTheMapsHeartsAreUnlimited) {
+  OpenOverTheHeartsWindow();
+  TapAt(TakeButton(kHeartsLot));
+  Tap("no_bank");
+  Wait();
+  EXPECT_THAT(Windows(), ElementsAre("not_full_hearts"));
+  EXPECT_TRUE(Shows(Config::Text("full_hearts")));
+  EXPECT_EQ(Saved("coins"), "302");
+}
+
+TEST_F(Bank, NoTouchReachesTheScreenUnderneath) {
+  EditGameData([](GameData& data) { data.bank.clear(); });
+  OpenOverTheHeartsWindow();
+  for (int turn = 0; turn < 2; ++turn, Turn()) {
+    for (int x = 1; x < Config::space; x += 14) {
+      for (int y = 1; y < kStageHeight; y += 14) {
+        const DisplayObject* hit = stage().HitTest({x, y});
+        ASSERT_TRUE(hit && hit->IsWithin(*Config::bank)) << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(BankLayout, EveryShippedLotIsWholeOnTheStageOfAnyDevice) {
+  Rig rig;
+  rig.OpenMap();
+  rig.Go("from_map_to_bank");
+  for (const auto& [width, height] : {std::pair{1176, 640}, {640, 640}, {1440, 3200}, {360, 640}, {1536, 2048}}) {
+    rig.Resize(width, height);
+    for (const auto& row : static_cast<BankManager&>(*Config::bank).bank_lots()) {
+      const Rect button = row->Find("take_lot")->StageBounds();
+      EXPECT_GE(row->LocalToStage({0, 0}).x, 0) << width;
+      EXPECT_TRUE(button.Right() <= Config::space && button.Bottom() <= kStageHeight) << width;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace torvane
