@@ -92,7 +92,8 @@ class DesktopTest : public testing::Test {
 };
 
 TEST_F(DesktopTest, RunsWithoutSoundOrSocialNetworkAndALoginThenFails) {
-  OffscreenRenderer();  // Keeps the GL driver loaded; unloaded with the window, its globals would count as leaks.
+  // This keeps the GL driver loaded; unloaded with the window, its globals would count as leaks.
+  std::make_unique<OffscreenRenderer>().reset();
   Desktop desktop(options_);
   desktop.platform().audio.PlayMusic("title_fon", 1000);
   desktop.platform().audio.PlayEffect("cli_snd");

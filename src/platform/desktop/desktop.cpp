@@ -80,7 +80,7 @@ struct Desktop::Services {
   explicit Services(const DesktopOptions& options)
       : log(options.verbose),
         assets(AssetsFolder(options)),
-        stores(options.save_dir.empty() ? UserFolder() : options.save_dir, log),
+        stores(options.save_dir.empty() ? UserFolder() : options.save_dir, save_log),
         graphics(assets.folder()),
         social(WithoutTrailingSlash(options.social_url), http, stores) {
     for (const std::string& picture : options.first_pictures) graphics.Prefetch(picture);
@@ -113,6 +113,7 @@ struct Desktop::Services {
   }
 
   StderrLog log;
+  StderrLog save_log{true};  // Trouble with the saves is worth a line in every build.
   FolderAssets assets;
   SqliteStores stores;
   std::optional<SdlWindow> window;  // Opened after the graphics have begun decoding, yet closed after them.
