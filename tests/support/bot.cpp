@@ -141,12 +141,13 @@ PerCell<double> PullOfGoals(const Board& board, const BotAims& aims) {
 
 }  // namespace
 
-BotAims BotAims::Of(const LevelData& level) {
-  BotAims aims{.clay = level.Applies(Condition::kBrick),
-               .locks = level.Applies(Condition::kLock),
-               .stones = level.Applies(Condition::kBlock)};
-  if (level.search_1 != LevelData::kNoSearch) aims.kinds[level.search_1] = level.Applies(Condition::kSearch1);
-  if (level.search_2 != LevelData::kNoSearch) aims.kinds[level.search_2] |= level.Applies(Condition::kSearch2);
+BotAims BotAims::Of(const Goals& goals) {
+  BotAims aims{.clay = goals.Wants(GoalKind::kClay),
+               .locks = goals.Wants(GoalKind::kLock),
+               .stones = goals.Wants(GoalKind::kStone)};
+  for (const Goal& goal : goals.all()) {
+    if (goal.gem != LevelData::kNoSearch && !goal.IsMet()) aims.kinds[goal.gem] = true;
+  }
   return aims;
 }
 

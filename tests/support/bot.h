@@ -5,13 +5,14 @@
 
 #include "board/board.h"
 #include "engine/random.h"
+#include "level/goals.h"
 
 namespace torvane {
 
 // The goals that the bot plays for. Special items always are one.
 struct BotAims {
-  // All the goals of a level; clear a kind when enough of it is collected.
-  static BotAims Of(const LevelData& level);
+  // The goals that are not met yet.
+  static BotAims Of(const Goals& goals);
 
   bool clay = false;
   bool locks = false;

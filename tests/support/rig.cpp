@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "shell/atlas_slots.h"
+#include "support/shipped_data.h"
 
 namespace torvane {
 namespace {
@@ -19,8 +19,7 @@ void Rig::UseDevice(const TestDevice& device) {
 }
 
 void Rig::PresetProgress(int levels_won, int stars) {
-  const GameData data = ParseGameData(assets.Read("locs.xml"), AtlasSlots(assets),
-                                      StringTable(assets.Read("lang_ru.xml")), StringTable(assets.Read("lang_en.xml")));
+  const GameData data = ReadGameData(assets);
   SaveStore save(store());
   ProgressTable table;
   int number = 0;

@@ -1,7 +1,6 @@
 """Composes locs.xml, lang_ru.xml, lang_en.xml and upgrades.xml from the sources under data/."""
 
 import argparse
-import dataclasses
 import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
@@ -70,19 +69,11 @@ def read_road(path):
     return [[round(float(value)) for value in line.split()] for line in path.read_text().splitlines()]
 
 
-# TEMPORARY, until every map has all its levels: delete this function and call read_levels in its place.
-def read_or_repeat_levels(path, first_number):
-    levels = read_levels(path, first_number) if path.exists() else []
-    stock = [level for level in read_levels(path.with_name("map_1.txt"), 1)[1:] if "gate" not in level.settings]
-    spare = [dataclasses.replace(stock[n % len(stock)], number=first_number + n) for n in range(len(levels), 60)]
-    return levels + spare
-
-
 def add_maps(root, level_folder, road_files):
     first_number = 1
     for index, road_file in enumerate(road_files):
         path = level_folder / f"map_{index + 1}.txt"
-        levels, road = read_or_repeat_levels(path, first_number), read_road(road_file)
+        levels, road = read_levels(path, first_number), read_road(road_file)
         require(len(levels) == len(road), path, f"{len(levels)} levels, but the road has places for {len(road)}")
         loc = add(root, "loc", atlas=f"map_{index + 1}_atlas", xml=f"map_{index % MAP_DESCRIPTORS + 1}_atlas.png")
         for level, position in zip(levels, road):

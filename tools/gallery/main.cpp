@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "gallery/board_sheet.h"
 #include "gallery/scenes.h"
 #include "support/screenshot.h"
 
@@ -58,6 +59,17 @@ class Photographer {
         .SavePng(fmt::format("{}/{}.png", folder_, name));
   }
 
+  // Writes boards-map_<number>.png for each map, if that name contains `only`.
+  void ShootBoards(const std::string& only) {
+    Rig rig(&graphics_);
+    rig.Start();
+    for (int map = 0; map < Config::locs->MapCount(); ++map) {
+      const std::string name = fmt::format("boards-map_{}", map + 1);
+      if (name.find(only) == std::string::npos) continue;
+      CaptureBoardSheet(renderer_, map).SavePng(fmt::format("{}/{}.png", folder_, name));
+    }
+  }
+
  private:
   std::string folder_;
   OffscreenRenderer renderer_{TORVANE_ASSETS_DIR};
@@ -80,6 +92,7 @@ int Run(int argc, char** argv) {
       }
     }
   }
+  photographer.ShootBoards(only);
   return 0;
 }
 
