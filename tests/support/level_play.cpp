@@ -20,16 +20,6 @@ T Required(const std::optional<T>& value, const char* otherwise) {
   return *value;
 }
 
-BotAims OpenAims(const Goals& goals) {
-  BotAims aims{.clay = goals.Wants(GoalKind::kClay),
-               .locks = goals.Wants(GoalKind::kLock),
-               .stones = goals.Wants(GoalKind::kStone)};
-  for (const Goal& goal : goals.all()) {
-    if (goal.gem != LevelData::kNoSearch && !goal.IsMet()) aims.kinds[goal.gem] = true;
-  }
-  return aims;
-}
-
 Vec2 SwipeEnd(Cell from, Direction direction) {
   return CellPosition(from) + Vec2{Step(direction).column, Step(direction).row} * (40 * Config::total_scale);
 }
@@ -80,7 +70,7 @@ void TapBooster(Rig& rig, BoosterId id) {
 void SwipeBest(Rig& rig, Random& random) {
   const LevelManager& level = LiveLevel();
   const BotSwipe swipe =
-      Required(ChooseSwipe(level.board(), OpenAims(level.rules().goals), random), "there is no move");
+      Required(ChooseSwipe(level.board(), BotAims::Of(level.rules().goals), random), "there is no move");
   SwipeCell(rig, swipe.from, swipe.direction);
 }
 

@@ -6,7 +6,7 @@
 namespace torvane {
 namespace {
 
-constexpr Plan kOpeningPlan{.wins = 0.99, .three_stars = 0.75};
+constexpr Plan kOpeningPlan{.wins = 0.99, .three_stars = 0.75, .allowance = 1.4};
 
 // The first map's mean is that of the levels after the opening ones.
 constexpr std::array kMapMeans = {0.77, 0.73, 0.66, 0.59, 0.52, 0.44};

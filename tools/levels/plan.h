@@ -9,6 +9,8 @@ inline constexpr int kOpeningLevels = 10;  // Hardly anyone should lose these.
 struct Plan {
   double wins;
   double three_stars;
+  double allowance =
+      1;  // For players weaker than the bot: stretches the limit, or lowers a score goal, by this factor.
 };
 
 // For a global level number.

@@ -65,9 +65,10 @@ void SetMarks(LevelData& level, GameData::ScoreBonus score_bonus, Plan plan, int
   };
 
   const double nearly_all_wins = (1 - kPoorWins) * static_cast<double>(wins.size()) / games;
-  level.star_1 = level.Applies(Condition::kStar)
-                     ? RoundMark(reached_by(plan.wins, &GameRecord::score_before_bonus))
-                     : RoundMark(kSafetyMargin * reached_by(nearly_all_wins, &GameRecord::score_before_bonus));
+  const double first_star = level.Applies(Condition::kStar)
+                                ? reached_by(plan.wins, &GameRecord::score_before_bonus)
+                                : kSafetyMargin * reached_by(nearly_all_wins, &GameRecord::score_before_bonus);
+  level.star_1 = RoundMark(first_star / plan.allowance);
   level.star_3 = std::max(RoundMark(reached_by(plan.three_stars, &GameRecord::score)), level.star_1 + 2 * kMarkStep);
   level.star_2 = RoundMark((level.star_1 + level.star_3) / 2.0);
 }
@@ -75,7 +76,9 @@ void SetMarks(LevelData& level, GameData::ScoreBonus score_bonus, Plan plan, int
 }  // namespace
 
 LevelData Tune(LevelData level, GameData::ScoreBonus score_bonus, Plan plan, int games) {
-  if (!level.Applies(Condition::kStar)) LimitOf(level) = FindLimit(level, score_bonus, plan.wins, games);
+  if (!level.Applies(Condition::kStar)) {
+    LimitOf(level) = static_cast<int>(FindLimit(level, score_bonus, plan.wins, games) * plan.allowance);
+  }
   SetMarks(level, score_bonus, plan, games);
   return level;
 }
