@@ -1,0 +1,218 @@
+#include "map/map_fixture.h"
+#include "map/player_marker.h"
+#include "shell/game.h"
+
+namespace torvane {
+namespace {
+
+TEST_F(MapTest, ANewGamePointsAtTheFirstLevelAndLeadsIntoIt) {
+  Enter(0);
+  EXPECT_EQ(audio.music, "map_1");
+  EXPECT_TRUE(Island().Find("pointer"));
+  EXPECT_FALSE(Map().player_icon().visible);
+  EXPECT_FALSE(Island().Find("ard")->visible);
+
+  TapAndWait("lev_2");
+  EXPECT_EQ(TopWindow(), "no_permission");
+  EXPECT_FALSE(CanTap("lev_1"));
+  TapAndWait("no");
+  TapAndWait("lev_1");
+  EXPECT_TRUE(Shows("Level 1"));
+  TapAndWait("yes");
+  EXPECT_TRUE(Config::lvl);
+  EXPECT_EQ(Config::cur_lev, 1);
+  EXPECT_EQ(Config::hearts, 5);
+}
+
+TEST_F(MapTest, TheArrowsLeadToTheNeighbouringMaps) {
+  Enter(61);
+  EXPECT_EQ(Map().shown().cur_stars, 183);
+  EXPECT_EQ(Config::rem_shine, 62);
+  EXPECT_TRUE(Shows("62"));
+  EXPECT_FALSE(Shows("63"));
+
+  TapAndWait("ard");
+  Wait();
+  EXPECT_EQ(Config::rem_shine, 60);
+  EXPECT_FALSE(Map().player_icon().visible || Island().shine().visible);
+
+  TapAndWait("aru");
+  Wait();
+  while (!CanTap("aru")) {
+    Drag({500, 100}, {500, 600}, 20);
+    Wait();
+  }
+  TapAndWait("aru");
+  EXPECT_EQ(Config::base_cnt, 120);
+  EXPECT_EQ(Config::rem_shine, 0);
+  EXPECT_TRUE(Wears("lev_1", "new_level_lock"));
+}
+
+TEST_F(MapTest, ItsButtonsLeadToTheOtherScreensAndNothingIsLeftBehind) {
+  Enter(6);
+  const Stage::Census before = stage().TakeCensus();
+  TapAndWait("bank");
+  EXPECT_TRUE(Config::bank && !Config::map);
+  TapAndWait("no_bank");
+  TapAndWait("spin_btn");
+  EXPECT_TRUE(Config::spin);
+  Go("from_spin_to_map");
+  TapAndWait("settings");
+  TapAndWait("quit_btn");
+  EXPECT_TRUE(Config::menu);
+  OpenMap();
+  Wait();
+  EXPECT_EQ(stage().TakeCensus(), before);
+}
+
+TEST_F(MapTest, TheMapCoversEveryStageWithTheFurthestLevelAndTheButtonsInReach) {
+  Enter(24);
+  for (const Vec2 pixels : {Vec2{2340, 1080}, {1080, 2340}, {2048, 1536}, {1536, 2048}, {280, 640}, {1500, 640}}) {
+    SCOPED_TRACE(pixels.x);
+    Config::DPI = pixels.y == 2340 ? 420 : 96;
+    Resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    Wait();
+    const Rect picture = Island().ToStage().Enclose({{}, Island().PictureSize()});
+    EXPECT_TRUE(picture.x <= 0 && picture.Right() >= Config::space - 0.01);
+    EXPECT_TRUE(picture.y <= 0 && picture.Bottom() >= kStageHeight);
+    for (const char* name : {"lev_25", "heart", "bank", "settings", "spin_btn", "postgift", "invite_btn"}) {
+      EXPECT_TRUE(CanTap(name)) << name;
+    }
+  }
+}
+
+TEST_F(MapTest, ATouchThatMovesMoreThanFifteenUnitsIsADragAndNotATap) {
+  Enter(24);
+  const Vec2 tag = *Reach("lev_25");
+  Drag(tag, tag + Vec2{16.5, 0}, 1);
+  EXPECT_THAT(Windows(), IsEmpty());
+  Drag(tag, tag + Vec2{15, 0}, 1);
+  EXPECT_EQ(TopWindow(), "start_level");
+}
+
+TEST_F(MapTest, AFlickCoastsOnAndSpringsBackFromTheEdge) {
+  Enter(30);
+  const auto coast_after = [this](double last_step) {
+    Press({500, 200});
+    Move({500, 220});
+    Move({500, 220 + last_step});
+    const double released_at = Island().y;
+    Release({500, 220 + last_step});
+    RunSeconds(2);
+    return Island().y - released_at;
+  };
+  EXPECT_NEAR(coast_after(10.5), 0, 0.001);
+  EXPECT_NEAR(coast_after(-11.5), -66, 0.001);
+  EXPECT_NEAR(coast_after(40), 465, 0.001);
+  for (int flick = 0; flick < 5; ++flick) coast_after(40);
+  EXPECT_EQ(Island().Position(), Vec2(0, 0));
+}
+
+TEST_F(MapTest, AWindowEndsADrag) {
+  Enter(30);
+  const double start = Island().y;
+  Press({500, 200});
+  Move({500, 220});
+  Move({500, 225});
+  Map().CreateWindow("settings_panel");
+  Move({500, 400});
+  EXPECT_NEAR(Island().y, start + 5, 0.001);
+}
+
+TEST_F(MapTest, ATouchThatBeganOnTheTransitionDoesNotHoldTheMap) {
+  Launch(6);
+  Config::main->CreateDark("destroy_menu");
+  RunUntil([] { return Config::map != nullptr; });
+  Press({500, 300});
+  Wait();
+  Release({500, 300});
+  Wait();
+  EXPECT_EQ(Island().x, 0);
+}
+
+TEST_F(MapTest, TheMarkerWalksToTheNewLevelWhichThenOpens) {
+  ComeFromWin(1);
+  Run(85);
+  EXPECT_EQ(Map().player_icon().Position(), Map().shown().PlaceOf(0));
+  Run(100);
+  EXPECT_EQ(Map().player_icon().Position(), Map().shown().PlaceOf(1));
+  EXPECT_TRUE(Wears("lev_2", "new_level_lock"));
+  Wait();
+  EXPECT_TRUE(Wears("lev_2", "new_level_icon"));
+  EXPECT_EQ(Config::next_step, -1);
+}
+
+TEST_F(MapTest, ANewBoosterHoldsTheWalkBackAndLeavingFinishesIt) {
+  ComeFromWin(3);
+  RunSeconds(6);
+  EXPECT_EQ(Map().player_icon().Position(), Map().shown().PlaceOf(2));
+  TapAndWait("buff_unlock_ok");
+  Run(30);
+  EXPECT_NE(Map().player_icon().Position(), Map().shown().PlaceOf(2));
+
+  TapAndWait("bank");
+  TapAndWait("no_bank");
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_EQ(Map().player_icon().Position(), Map().shown().PlaceOf(3));
+  EXPECT_TRUE(Wears("lev_4", "new_level_icon"));
+}
+
+TEST_F(MapTest, HeartsComeBackOneByOneWhileTheMapIsShown) {
+  PresetHearts(3);
+  Enter(6, [](GameData& data) { data.cd_time = 4; });
+  RunUntil([this] { return Shows("00:00"); });
+  Run(60);
+  EXPECT_EQ(Config::hearts, 3);
+  Run(1);
+  EXPECT_EQ(Config::hearts, 4);
+  EXPECT_TRUE(Shows("00:04"));
+  Run(5 * 61);
+  EXPECT_EQ(Config::hearts, 5);
+  EXPECT_TRUE(Shows("All"));
+}
+
+TEST_F(MapTest, CountdownsGoOnAcrossARestartAndSurviveAClockSetBack) {
+  PresetHearts(0, 6300);
+  Preset("post_wait", "true");
+  Preset("post_time", std::to_string(clock.now_ms - 3'600'000));
+  Launch(6);
+  OpenMap();
+  EXPECT_EQ(Config::hearts, 3);
+  EXPECT_TRUE(Shows("15:00"));
+  Run(31);
+  EXPECT_TRUE(Shows("14:59") && Shows("22:59:59"));
+
+  Pause();
+  clock.AdvanceSeconds(-86400);
+  Restart();
+  OpenMap();
+  Run(31);
+  EXPECT_EQ(Config::hearts, 3);
+  EXPECT_TRUE(Shows("29:59") && Shows("23:59:59"));
+
+  Pause();
+  clock.AdvanceSeconds(86400 + 1800);
+  Resume();
+  EXPECT_EQ(Config::hearts, 4);
+  EXPECT_TRUE(Shows("4"));
+}
+
+TEST_F(MapTest, ALanguageSwitchRetextsTheMapButLeavesACountdown) {
+  PresetHearts(4, 1795);
+  Enter(6);
+  Tap("settings");
+  Run(30);
+  Tap("lang_btn");
+  EXPECT_TRUE(Shows(Config::lang_ru->texts().at("settings")) && Shows(Config::Text("fb_login_btn")));
+  EXPECT_FALSE(Shows(Config::Text("full_hearts")));
+  RunSeconds(8);
+  Tap("lang_btn");
+  EXPECT_TRUE(Shows("All"));
+  Tap("music_btn");
+  EXPECT_EQ(audio.music, "");
+  Tap("music_btn");
+  EXPECT_EQ(audio.music, "map_1");
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,139 @@
+#include "map/map_fixture.h"
+#include "map/timed_offers.h"
+#include "shell/booster_stock.h"
+
+namespace torvane {
+namespace {
+
+using OffersTest = MapTest;
+
+// Two offers that apply to anyone, of a minute and of an hour.
+void TwoOffers(GameData& data, bool show_once) {
+  data.actions.resize(2);
+  for (ActionData& offer : data.actions) {
+    offer.level_min = 0;
+    offer.level_max = 360;
+    offer.show_once = show_once;
+  }
+  data.actions[0].period = 3600;
+  data.actions[1].period = 60;
+}
+
+TEST_F(OffersTest, TheEntryOffersStackInTheirOrderAndEachCanBeClosed) {
+  UseDevice(kPhoneUpright);
+  ComeFromWin(3, [](GameData& data) {
+    data.gift.start_at = 4;
+    data.rate_box.start_at = data.fb_offer.level = data.posts_after[0].level_after = 3;
+    data.posts[0].level_min = 2;
+    data.actions[0].level_min = 4;
+  });
+  EXPECT_THAT(Windows(), ElementsAre("buff_unlock", "gift_window", "rate_window", "fb_info", "share_offer_after",
+                                     "share_offer", "action_window"));
+  EXPECT_EQ(Saved("coins") + " " + Saved("d15gh") + " " + Saved("rated"), "21 3 1");
+  EXPECT_TRUE(Shows("21"));
+  for (const char* control : {"no", "no", "no", "no", "no", "close_gift_base", "buff_unlock_ok"}) TapAndWait(control);
+  EXPECT_THAT(Windows(), IsEmpty());
+
+  Go("from_map_to_map");
+  EXPECT_THAT(Windows(), IsEmpty());
+}
+
+TEST_F(OffersTest, OnlyAPleasedPlayerIsSentToTheStore) {
+  ComeFromWin(10);
+  EXPECT_FALSE(CanTap("send_rate"));
+  Tap("rate_star_5");
+  Tap("rate_star_3");
+  TapAndWait("send_rate");
+  EXPECT_THAT(browser.opened, IsEmpty());
+
+  Config::rated = false;
+  Config::my_so->Write(key::kNextStep, 10);
+  Config::next_step = -1;
+  Go("from_map_to_map");
+  Tap("rate_star_4");
+  Tap("send_rate");
+  EXPECT_THAT(browser.opened, ElementsAre(Config::locs->rate_box.andr_url));
+  EXPECT_THAT(Records("rateGame"), ElementsAre("null 4", "null 3"));
+}
+
+TEST_F(OffersTest, AWinIsOfferedForSharingOnceAndOnlyWithinItsRange) {
+  Enter(130);
+  const auto offered = [this](int level, bool three_stars) {
+    Config::victory_lev = true;
+    Config::three_stars_win = three_stars;
+    Config::finished_lev = level;
+    Go("from_map_to_map");
+    return TopWindow() == "share_offer";
+  };
+  EXPECT_FALSE(offered(65, true));
+  EXPECT_FALSE(offered(124, true));
+  EXPECT_FALSE(offered(100, false));
+  EXPECT_TRUE(offered(66, true));
+  EXPECT_FALSE(offered(70, true));
+}
+
+TEST_F(OffersTest, ATimedOfferRunsOnTheWallClockAcrossRestarts) {
+  const auto come_back_after = [this](int seconds) {
+    clock.now_ms = (Config::pats["action_1"].started_time + seconds) * 1000 - 500;
+    Restart();
+    OpenMap();
+  };
+  Enter(38);
+  EXPECT_THAT(Windows(), ElementsAre("action_window"));
+  EXPECT_TRUE(Shows(Config::Text("action_1_text_3")) && Shows("24:00:00"));
+
+  come_back_after(3600);
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_TRUE(Shows("23:00:00") || Shows("22:59:59"));
+  come_back_after(-500'000);
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_TRUE(Shows("24:00:00"));
+
+  come_back_after(86397);
+  EXPECT_TRUE(CanTap("act"));
+  RunSeconds(5);
+  EXPECT_FALSE(CanTap("act"));
+  come_back_after(100);
+  EXPECT_FALSE(CanTap("act"));
+}
+
+TEST_F(OffersTest, OffersTakeTurnsAndOneThatRepeatsStartsAgain) {
+  Enter(6, [](GameData& data) { TwoOffers(data, false); });
+  RunSeconds(10);
+  EXPECT_EQ(Map().offers().Current()->id, "action_2");
+  Tap("no");
+  Run(30 + 6);
+  EXPECT_EQ(Map().offers().Current()->id, "action_1");
+  Run(239);
+  EXPECT_EQ(Map().offers().Current()->id, "action_1");
+  Run(2);
+  EXPECT_EQ(Map().offers().Current()->id, "action_2");
+
+  clock.AdvanceSeconds(100);
+  Run(60);
+  EXPECT_TRUE(Shows("00:00:00"));
+  EXPECT_NEAR(Config::pats["action_2"].started_time, clock.now_ms / 1000, 1);
+}
+
+TEST_F(OffersTest, TakingAnOfferGrantsItAndTheIconComesBackWithTheOther) {
+  Enter(6, [](GameData& data) {
+    TwoOffers(data, true);
+    data.actions[1].items = {{.kind = RewardKind::kCoins, .cnt = 40},
+                             {.kind = RewardKind::kBooster, .booster = BoosterId::kCross, .cnt = 7},
+                             {.kind = RewardKind::kUnlimitedHearts}};
+  });
+  TapAndWait("take_action");
+  EXPECT_EQ(Saved("coins") + Saved("heartless") + Saved("buyer"), "41truetrue");
+  EXPECT_EQ(BoosterCount(BoosterId::kCross), 7);
+  EXPECT_THAT(Windows(), ElementsAre("notify_me"));
+
+  TapAndWait("close_notify_base");
+  TapAndWait("act");
+  TapAndWait("take_action");
+  TapAndWait("close_notify_base");
+  EXPECT_EQ(BoosterCount(BoosterId::kCross), 12);
+  EXPECT_FALSE(CanTap("act"));
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,132 @@
+#include "map/map_fixture.h"
+#include "shell/booster_stock.h"
+#include "shell/buff_btn.h"
+
+namespace torvane {
+namespace {
+
+class PurchasesTest : public MapTest {
+ protected:
+  // Level 7, before which there are 18 stars to win.
+  static Edit Gate(int enter_stars, bool pay) {
+    return [=](GameData& data) {
+      LevelData& gate = data.maps[0].levels[6];
+      gate.id = "wall_7";
+      gate.wall = true;
+      gate.enter_stars = enter_stars;
+      gate.pay = pay;
+      gate.wall_coin_cost = 15;
+    };
+  }
+};
+
+TEST_F(PurchasesTest, AGateOpensForGoodOnceThereAreEnoughStars) {
+  Enter(6, Gate(18, false));
+  Config::map_save[0][0].stars = 2;
+  Go("from_map_to_map");
+  Wait();
+  TapAndWait("lev_7");
+  EXPECT_EQ(TopWindow(), "locked_wall");
+  EXPECT_TRUE(Shows("17 of 18"));
+  EXPECT_FALSE(CanTap("buy_wall_coin"));
+  EXPECT_EQ(Saved("wallSave"), R"({"wall_7":-1})");
+
+  Config::map_save[0][0].stars = 3;
+  Go("from_map_to_map");
+  Wait();
+  TapAndWait("lev_7");
+  EXPECT_EQ(TopWindow(), "unlocked_wall");
+  EXPECT_EQ(Saved("wallSave"), R"({"wall_7":1})");
+  TapAndWait("no");
+  TapAndWait("lev_7");
+  EXPECT_EQ(TopWindow(), "start_level");
+}
+
+TEST_F(PurchasesTest, AShortfallLeadsToTheBankAndBackToTheGate) {
+  Preset("coins", "5");
+  Enter(6, Gate(19, true));
+  TapAndWait("lev_7");
+  TapAndWait("buy_wall_coin");
+  ASSERT_TRUE(Config::bank);
+  EXPECT_TRUE(Shows(Config::Text("bank_lack") + "10" + Config::Text("coins")));
+  TapAndWait("take_lot");
+  while (!Windows().empty()) TapAndWait("close_notify");
+  TapAndWait("no_bank");
+
+  const int coins = Config::coins;
+  EXPECT_THAT(Windows(), ElementsAre("locked_wall"));
+  EXPECT_TRUE(Shows(std::to_string(coins)));
+  TapAndWait("buy_wall_coin");
+  EXPECT_EQ(Config::coins, coins - 15);
+  EXPECT_EQ(Saved("wallSave"), R"({"wall_7":1})");
+  EXPECT_THAT(Records("spend_coins"), ElementsAre("7 wall_7"));
+  TapAndWait("lev_7");
+  EXPECT_THAT(Windows(), ElementsAre("start_level"));
+}
+
+TEST_F(PurchasesTest, AGateBehindThePlayerAsksForNoStarsButTheLevelNeedsAHeart) {
+  PresetHearts(0);
+  Enter(7, Gate(99, true));
+  TapAndWait("lev_7");
+  TapAndWait("ok_wall");
+  EXPECT_THAT(Windows(), ElementsAre("not_full_hearts"));
+}
+
+TEST_F(PurchasesTest, ReachingAGateIsRecordedWithTheFiguresBeforeIt) {
+  ComeFromWin(6, Gate(19, true));
+  EXPECT_THAT(Records("reachWall"), ElementsAre("6 18"));
+  EXPECT_TRUE(Wears("lev_7", "level_button"));
+}
+
+TEST_F(PurchasesTest, ARefillIsSavedAtOnceAndAnnouncedHalfASecondLater) {
+  PresetHearts(0);
+  Preset("coins", "9");
+  Enter(6);
+  TapAndWait("lev_7");
+  Tap("buy_heart_coin");
+  EXPECT_EQ(Saved("hearts"), "6");
+  EXPECT_TRUE(Shows("All") && Shows("0"));
+  Run(30);
+  EXPECT_THAT(Windows(), IsEmpty());
+  Run(1);
+  EXPECT_EQ(TopWindow(), "notify_me");
+}
+
+TEST_F(PurchasesTest, UnlimitedHeartsGoOnSaleAndCostNothing) {
+  PresetHearts(2);
+  Preset("wasted_hearts", "20");
+  Enter(6);
+  TapAndWait("heart");
+  EXPECT_TRUE(Shows(Config::Text("hearts_sale")));
+  TapAndWait("take_unlimited");
+  TapAndWait("close_notify_base");
+  EXPECT_EQ(Saved("heartless") + Saved("buyer") + Saved("hearts") + Saved("coins"), "truetrue61");
+  TapAndWait("heart");
+  EXPECT_TRUE(Shows("Unlimited hearts!"));
+}
+
+TEST_F(PurchasesTest, ABoosterIsLockedThenExplainedOrSold) {
+  Preset("coins", "9");
+  Enter(3, [](GameData& data) {
+    for (LevelData& level : data.maps[0].levels) level.buffs = {BoosterId::kOneCell};
+  });
+  TapAndWait("lev_3");
+  TapAndWait("buff");
+  EXPECT_EQ(TopWindow(), "buff_lock");
+  TapAndWait("buff_ok");
+  TapAndWait("no");
+
+  while (BoosterCount(BoosterId::kOneCell) > 0) ChargeBooster(BoosterId::kOneCell);
+  TapAndWait("lev_4");
+  TapAndWait("buff");
+  EXPECT_TRUE(Shows("x 6"));
+  TapAndWait("buff_buy_init");
+  TapAndWait("close_notify_base");
+  EXPECT_THAT(Saved("buffSave"), HasSubstr(R"("one_cell":6)"));
+  EXPECT_TRUE(Shows("6"));
+  TapAndWait("buff");
+  EXPECT_THAT(Windows(), ElementsAre("start_level", "buff_info"));
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,179 @@
+#include <algorithm>
+
+#include "map/map_fixture.h"
+#include "map/player_marker.h"
+#include "online/friend_data.h"
+#include "online/score_panel.h"
+#include "shell/booster_stock.h"
+#include "support/screenshot.h"
+
+namespace torvane {
+namespace {
+
+class MapSocialTest : public MapTest {
+ protected:
+  // Logged in, with friends "1" to "n" who play and can also be invited.
+  void Befriend(int count) {
+    social.logged_in = true;
+    Preset("fb_id", R"("100")");
+    for (int i = 1; i <= count; ++i) {
+      const std::string id = std::to_string(i);
+      social.friends->push_back({id, "Friend " + id, "http://social.test/friend" + id + ".png"});
+    }
+    social.invitable = social.friends;
+  }
+
+  static Rect Placed(int index) {
+    const Ref<Image>& picture = Config::frs[index].picture;
+    return picture && picture->Parent() ? picture->Bounds() : Rect();
+  }
+  static Rect Above(int level) { return {Map().shown().PlaceOf(level) + Vec2{-25, -100}, {50, 50}}; }
+};
+
+TEST_F(MapSocialTest, FriendsStandAboveTheirNextLevelUntilTheLogout) {
+  Befriend(5);
+  http.Serve(".png", Png(200, 25));
+  http.Serve("friendsState.php",
+             R"({"FriendsProgress":[{"maxLevel":"64"},{"maxLevel":"120"},{"maxLevel":"60"},{"maxLevel":[]}]})");
+  Enter(62);
+  EXPECT_EQ(Placed(0), Above(4));
+  EXPECT_EQ(Placed(1), Above(59));
+  for (const int elsewhere : {2, 3, 4}) EXPECT_TRUE(Config::frs[elsewhere].picture && Placed(elsewhere).IsEmpty());
+  EXPECT_EQ(Map().player_icon().ChildCount(), 2);
+  EXPECT_LT(Map().player_icon().Width(), 100);
+
+  const int objects = Island().ChildCount();
+  TapAndWait("settings");
+  TapAndWait("fb_logout_btn");
+  EXPECT_EQ(Island().ChildCount(), objects - 4);
+  EXPECT_EQ(Map().player_icon().ChildCount(), 1);
+  EXPECT_FALSE(Config::ava_tex || Map().IsBlocked());
+  EXPECT_THAT(Windows(), IsEmpty());
+}
+
+TEST_F(MapSocialTest, TheFriendsAreAskedForUntilTheyCome) {
+  Befriend(1);
+  const auto asked = [this] {
+    return std::ranges::count_if(social.requests, [](const std::string& text) { return text.starts_with("friends"); });
+  };
+  const auto friends = std::exchange(social.friends, std::nullopt);
+  Launch(6);
+  OpenMap();
+  RunUntil([&] { return asked() == 2; });
+  social.friends = friends;
+  Run(120);
+  EXPECT_EQ(asked(), 2);
+  RunSeconds(10);
+  EXPECT_EQ(asked(), 3);
+}
+
+TEST_F(MapSocialTest, PicturesThatArriveAfterTheMapIsGoneAreOnlyKept) {
+  Befriend(1);
+  http.Serve("friendsState.php", R"({"FriendsProgress":[{"maxLevel":"3"},{"maxLevel":"4"}]})");
+  Enter(6);
+  TapAndWait("bank");
+  http.Serve(".png", Png(50, 50));
+  Run(2);
+  EXPECT_TRUE(Config::ava_tex);
+  EXPECT_FALSE(Config::frs[0].picture->Parent());
+  EXPECT_EQ(Saved("fb_icon"), R"("http://social.test/100.png")");
+}
+
+TEST_F(MapSocialTest, TheStartWindowListsTheScoresOfItsOwnLevelOnly) {
+  Befriend(2);
+  social.friends->at(0).name = "2048";
+  social.friends->at(1).name = std::string(500, 'W') + "\xE6\xBC\xA2\xFF";
+  Enter(6);
+  TapAndWait("lev_6");
+  TapAndWait("no");
+  TapAndWait("lev_7");
+  http.Reply("levelState.php", R"({"FriendsScore":[{"FBID":"1","Score":"666"}]})");
+  EXPECT_FALSE(Shows("666"));
+  http.Reply("levelState.php", R"({"FriendsScore":[{"FBID":"100","Score":"500"},{"FBID":"1","Score":"900"},
+                                                    {"FBID":"2","Score":"40"},{"FBID":"9","Score":"1000"}]})");
+  EXPECT_TRUE(Shows("900") && Shows("500") && Shows("You"));
+  EXPECT_FALSE(Shows("1000"));
+
+  Turn();
+  std::vector<std::pair<double, std::string>> texts;
+  Map().winds.Find("start_level")->pic_cont->Find<Container>("scroll_cont")->ForEachDescendant([&](auto& object) {
+    if (auto* field = dynamic_cast<TextField*>(&object)) texts.emplace_back(field->y, field->text());
+  });
+  EXPECT_EQ(texts[0], std::pair(texts[2].first, std::string("2048")));
+  EXPECT_EQ(texts[1], std::pair(texts[3].first, std::string("900")));
+}
+
+TEST_F(MapSocialTest, TheInvitationListOutlivesAWindowAboveIt) {
+  Befriend(3);
+  http.Serve("friendsState.php", R"({"FriendsProgress":[]})");
+  Enter(6);
+  TapAndWait("lev_7");
+  TapAndWait("init_invite");
+  Tap("select_all_invites");
+  Tap("fr_select");
+  Map().CreateWindow("post_fail");
+  Wait();
+  TapAndWait("no");
+  EXPECT_TRUE(CanTap("fr_select"));
+  Tap("send_invites");
+  ASSERT_EQ(social.game_requests.size(), 1u);
+  EXPECT_EQ(social.game_requests[0].recipients.size(), 1u);
+  TapAndWait("close_inviter");
+  EXPECT_THAT(Windows(), ElementsAre("start_level"));
+}
+
+TEST_F(MapSocialTest, AShareWaitsForTheLoginAndTheRecallRebuildsTheMap) {
+  http.Serve("fbLogin.php", R"({"maxLevel":"70"})");
+  http.Serve("receiveProgress.php", R"({"Progress":[]})");
+  ComeFromWin(15, [](GameData& data) { data.rate_box.start_at = data.fb_offer.level = 99; });
+  TapAndWait("post_about_win_after");
+  TapAndWait("fb_connect_btn");
+  EXPECT_THAT(Windows(), ElementsAre("share_offer_after", "login_success", "progress_upgraded", "share_offer_after"));
+  TapAndWait("post_about_win_after");
+  EXPECT_EQ(social.shares.size(), 1u);
+  TapAndWait("no");
+  TapAndWait("accept_recall");
+  EXPECT_EQ(Map().shown().cur_map, 1);
+  EXPECT_EQ(Map().player_icon().Position(), Map().shown().PlaceOf(Config::rem_shine - 61));
+  EXPECT_THAT(Windows(), IsEmpty());
+}
+
+TEST_F(MapSocialTest, ThePostGiftComesADayAfterTheShare) {
+  Befriend(0);
+  Enter(6);
+  TapAndWait("postgift");
+  TapAndWait("gift_post");
+  EXPECT_THAT(Windows(), ElementsAre("post_success"));
+  TapAndWait("no");
+  TapAndWait("postgift");
+  EXPECT_EQ(TopWindow(), "wait_for_post");
+
+  clock.AdvanceSeconds(86400);
+  Restart();
+  OpenMap();
+  Wait();
+  TapAndWait("close_notify_base");
+  EXPECT_EQ(BoosterCount(BoosterId::kSwitch), 3);
+  EXPECT_FALSE(CanTap("postgift"));
+}
+
+TEST_F(MapSocialTest, TheAdvertStaysFromVisitToVisitUntilItIsTapped) {
+  http.Serve("banner.png", Png(900, 300));
+  Enter(6);
+  http.Reply("data_version.xml", R"(<data><advert_cont><advert title="http://ads.test/banner.png">
+      <page pic="http://ads.test/page.png" text_eng="Boats!" url_andr="https://ads.test/go"/>
+      </advert></advert_cont></data>)");
+  Wait();
+  Go("from_map_to_map");
+  TapAndWait("advert");
+  EXPECT_TRUE(Shows("Boats!"));
+  TapAndWait("go_adv");
+  http.Reply("page.png", Png(50, 50));
+  EXPECT_THAT(browser.opened, ElementsAre("https://ads.test/go"));
+  EXPECT_THAT(Records("clickedPromoWindow"), ElementsAre("1 default"));
+  Go("from_map_to_map");
+  EXPECT_FALSE(CanTap("advert"));
+}
+
+}  // namespace
+}  // namespace torvane
