@@ -48,7 +48,6 @@ TEST_F(OffersTest, OnlyAPleasedPlayerIsSentToTheStore) {
 
   Config::rated = false;
   Config::my_so->Write(key::kNextStep, 10);
-  Config::next_step = -1;
   Go("from_map_to_map");
   Tap("rate_star_4");
   Tap("send_rate");

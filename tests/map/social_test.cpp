@@ -54,7 +54,7 @@ TEST_F(MapSocialTest, FriendsStandAboveTheirNextLevelUntilTheLogout) {
 TEST_F(MapSocialTest, TheFriendsAreAskedForUntilTheyCome) {
   Befriend(1);
   const auto asked = [this] {
-    return std::ranges::count_if(social.requests, [](const std::string& text) { return text.starts_with("friends"); });
+    return std::ranges::count_if(social.requests, [](const std::string& text) { return text.starts_with("me/friends"); });
   };
   const auto friends = std::exchange(social.friends, std::nullopt);
   Launch(6);
@@ -123,7 +123,7 @@ TEST_F(MapSocialTest, TheInvitationListOutlivesAWindowAboveIt) {
 }
 
 TEST_F(MapSocialTest, AShareWaitsForTheLoginAndTheRecallRebuildsTheMap) {
-  http.Serve("fbLogin.php", R"({"maxLevel":"70"})");
+  http.Serve("fbLogin.php", R"({"FBIDIsNew":"false","MaxLevel":"70"})");
   http.Serve("receiveProgress.php", R"({"Progress":[]})");
   ComeFromWin(15, [](GameData& data) { data.rate_box.start_at = data.fb_offer.level = 99; });
   TapAndWait("post_about_win_after");

@@ -3,7 +3,6 @@
 #include <fmt/ranges.h>
 
 #include "shell/game.h"
-#include "support/screenshot.h"
 
 namespace torvane {
 namespace {
@@ -91,10 +90,6 @@ std::string ServicesTest::MainData(const std::string& from, const std::string& t
   return Replaced(fmt::format("<data><locs>{}</locs><ru>{}</ru><en>{}</en></data>", Contents(assets.Read("locs.xml")),
                               Contents(assets.Read("lang_ru.xml")), Contents(assets.Read("lang_en.xml"))),
                   from, to);
-}
-
-std::string Png(int width, int height) {
-  return Screenshot{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)}.EncodePng();
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "support/rig.h"
+#include "support/screenshot.h"
 
 namespace torvane {
 
@@ -28,7 +29,6 @@ class ServicesTest : public testing::Test, public Rig {
   std::vector<std::string> calls;
 };
 
-std::string Png(int width, int height);
 // `text` with the first `from` replaced; throws when there is none.
 std::string Replaced(std::string text, const std::string& from, const std::string& to);
 

@@ -65,6 +65,10 @@ std::string Screenshot::EncodePng() const {
   return png;
 }
 
+std::string Png(int width, int height) {
+  return Screenshot{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)}.EncodePng();
+}
+
 void Screenshot::SavePng(const std::string& path) const {
   std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
   std::ofstream file(path, std::ios::binary);

@@ -24,6 +24,9 @@ struct Screenshot {
   std::vector<std::uint8_t> rgba;
 };
 
+// The file of a blank picture.
+std::string Png(int width, int height);
+
 // The real renderer on a context that needs no display; one at a time. Load a stage's textures through graphics():
 //
 //   OffscreenRenderer renderer(asset_folder);
