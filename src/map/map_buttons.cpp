@@ -1,5 +1,7 @@
 #include "map/map_buttons.h"
 
+#include <algorithm>
+
 #include "shell/config.h"
 
 namespace torvane {
@@ -11,7 +13,7 @@ MapButtons::MapButtons()
   cont_right_->AddPicture("spin_icon", {.at = {-62, -166}, .name = "spin_btn"});
   post_view_ = {.postButton = cont_right_->AddPicture("empty_btn", {.at = kPost, .name = "postgift"}),
                 .gift_img = cont_right_->AddPicture("gift", {.at = kPost + Vec2{0, -3}, .scale = 0.8}),
-                .post_txt = cont_right_->AddLabel("", {.at = kPost + Vec2{0, 38}, .box = {129, 36}, .size = 22})};
+                .post_txt = cont_right_->AddLabel("", {.at = kPost + Vec2{0, 28}, .box = {129, 36}, .size = 19})};
   Config::tweens().To(*post_view_.gift_img, 1, {.scale = 1},
                       {.ease = Ease::kOutElastic, .repeat = kForever, .reverse = true});
 }
@@ -21,17 +23,21 @@ void MapButtons::AlignUI() {
   cont_right_->SetScale(MapButtonScale());
   invite_button_->MoveTo(Config::IsPortrait() ? Vec2{40, 90} : Vec2{50, 150});
   invite_button_->SetScale(MapButtonScale());
-  if (Config::advert_title) AlignAdvert();
-}
-
-void MapButtons::AlignAdvert() const {
+  if (!Config::advert_title) return;
   Image& banner = *Config::advert_title;
   Config::tweens().Remove(banner);
   banner.y = kStageHeight;
-  ScaleToWidth(banner, 1.5 * invite_button_->Width());
+  SizeAdvert();
   Config::tweens().To(banner, 1, {.scale_y = 1.2 * banner.scale_y},
                       {.ease = Ease::kInElastic, .repeat = kForever, .reverse = true});
-  if (Config::advert_splash) Config::advert_splash->SetScale(Config::IsPortrait() ? banner.scale_x : 1);
+}
+
+// A banner higher than it is wide is held to a square, or it would hide the first levels.
+void MapButtons::SizeAdvert() const {
+  Image& banner = *Config::advert_title;
+  const Vec2 size = banner.region().Size();
+  banner.SetScale(1.5 * invite_button_->region().Width() * MapButtonScale() / std::max(size.x, size.y));
+  Config::advert_splash->SetScale(Config::IsPortrait() ? banner.scale_x : 1);
 }
 
 double MapButtonScale() { return Config::IsPortrait() ? 0.6 : 0.9; }

@@ -10,14 +10,13 @@ class MapButtons : public Panel {
  public:
   MapButtons();
 
-  // Also sizes the advert banner, which takes its measure from the invite button.
+  // Also lays out the advert banner, if there is one, which takes its measure from the invite button.
   void AlignUI();
+  void SizeAdvert() const;
 
   const PostGift::View& post_view() const { return post_view_; }
 
  private:
-  void AlignAdvert() const;
-
   Ref<Panel> cont_right_;
   Ref<Image> invite_button_;
   PostGift::View post_view_;

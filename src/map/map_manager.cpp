@@ -103,6 +103,8 @@ void MapManager::ShowFullHearts() { hearts_->StopClock(); }
 
 void MapManager::ShowCoins() { coins_->Show(); }
 
+void MapManager::SizeAdvert() { buttons_->SizeAdvert(); }
+
 void MapManager::RunReward(std::optional<InfoNotify> notice) {
   if (notice) winds.notifs.push_back(*std::move(notice));
   UpdateBuffTexts(*this);

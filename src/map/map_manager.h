@@ -37,6 +37,7 @@ class MapManager final : public MapScreen {
   void ShowHeartsClock(int heart_cd_remain) override;
   void ShowFullHearts() override;
   void ShowCoins() override;
+  void SizeAdvert() override;
   void CreatePostTime() override { post_gift_->CreatePostTime(); }
 
   void SetFbConnected(bool connected) override { friends_->fb_connected = connected; }

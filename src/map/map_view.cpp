@@ -99,7 +99,7 @@ void MapView::AddTags() {
   for (int level = 0; level < shown_.map_levs(); ++level) {
     if (!rows[level].open) continue;
     digits_[level] = AddLabel(std::to_string(shown_.NumberOf(level)),
-                              {.at = shown_.PlaceOf(level) + Vec2{0, -2}, .box = {62, 50}, .size = 32});
+                              {.at = shown_.PlaceOf(level) + Vec2{0, -2}, .box = {56, 50}, .size = 32});
   }
 }
 

@@ -14,12 +14,11 @@ constexpr double kAvaSide = 50 * 1.11;
 
 }  // namespace
 
-PlayerMarker::PlayerMarker(const ShownMap& shown, MapView& view) : shown_(shown), view_(view) {
+PlayerMarker::PlayerMarker(const ShownMap& shown, MapView& view) : shown_(shown), view_(view), start_(SavedPlace()) {
   name = "player_icon";
   touchable = false;
   visible = shown.furthest;
-  x = Config::my_so->Adopt(key::kPlayerX, shown.Level(0).qel_map_x);
-  y = Config::my_so->Adopt(key::kPlayerY, shown.Level(0).qel_map_y);
+  MoveTo(start_);
   AddPicture(view.atlas["new_player_icon"], {.at = {0, -10}, .anchor = kBottomCenter});
 }
 
@@ -47,18 +46,22 @@ void PlayerMarker::RemoveAva() {
   if (player_ava_) std::exchange(player_ava_, nullptr)->RemoveFromParent();
 }
 
-// Progress recalled from the server in mid-walk cancels the step, and saves a place of its own for the marker.
+Vec2 PlayerMarker::SavedPlace() const {
+  return {Config::my_so->Adopt(key::kPlayerX, shown_.Level(0).qel_map_x),
+          Config::my_so->Adopt(key::kPlayerY, shown_.Level(0).qel_map_y)};
+}
+
 bool PlayerMarker::IsStepPending() const { return shown_.new_level == Config::next_step; }
 
 void PlayerMarker::ReachedNext() {
   if (went_away || !IsStepPending()) return;
-  view_.Reveal(*shown_.new_level, *this, [this] {
-    if (IsStepPending()) SaveArrival();
-  });
+  view_.Reveal(*shown_.new_level, *this, [this] { SaveArrival(); });
 }
 
 void PlayerMarker::SaveArrival() {
   Config::my_so->Write(key::kNextStep, Config::next_step = -1);
+  // Progress recalled from the server in mid-walk has saved a place of its own for the marker, and that one holds.
+  if (SavedPlace() != start_) return;
   Config::my_so->Write(key::kPlayerX, static_cast<int>(x));
   Config::my_so->Write(key::kPlayerY, static_cast<int>(y));
 }

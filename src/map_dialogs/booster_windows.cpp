@@ -12,17 +12,17 @@
 namespace torvane {
 namespace {
 
-constexpr Vec2 kIcon{0, -90};
+constexpr PictureStyle kIcon{.at = {0, -90}, .scale = 1.3};
 constexpr double kButtonY = 160;
 
 void AddHeading(WindowPattern& window, std::string_view title_id, const BoosterData& booster, std::string_view count) {
   window.AddText(title_id, {.at = {0, -200}, .box = {520, 70}});
-  window.AddPicture(booster.icon, {.at = kIcon});
-  window.AddLabel(count, {.at = kIcon + Vec2{40, 40}, .box = {80, 40}, .size = 16});
+  window.AddPicture(booster.icon, kIcon);
+  window.AddLabel(count, {.at = kIcon.at + Vec2{0, 40}, .box = {80, 40}, .size = 21});
 }
 
 void AddDescription(WindowPattern& window, std::string_view text, double size) {
-  window.AddLabel(text, {.at = {0, 30}, .box = {520, 120}, .size = size});
+  window.AddLabel(text, {.at = {0, 10}, .box = {620, 76}, .size = size});
 }
 
 std::string Stock(const BoosterData& booster) { return std::to_string(BoosterCount(booster.id)); }
@@ -48,7 +48,7 @@ void BuildBuffBuy(WindowPattern& window, const BoosterData& booster) {
 
 void BuildBuffLock(WindowPattern& window, const BoosterData& booster) {
   AddHeading(window, booster.title, booster, "");
-  window.AddPicture("new_boost_shad", {.at = kIcon});
+  window.AddPicture("new_boost_shad", kIcon);
   AddDescription(window, Config::Text("booster_locked"), 24);
   window.AddButton("buff_ok", "OK!", {.at = {0, kButtonY}});
 }

@@ -21,11 +21,11 @@ void SaveGate(const LevelData& gate, int state) {
 
 // The bar shows the share of all the stars that could have been won so far, not of those that the gate asks for.
 void AddStarCount(WindowPattern& window, const ShownMap& shown, const LevelData& gate) {
-  const Rect bar = window.AddPicture("line_fon", {.at = {0, -10}, .anchor = kTopCenter})->Bounds();
+  const Rect bar = window.AddPicture("line_fon", {.at = {0, -14}, .anchor = kTopCenter})->Bounds();
   const double share = shown.total_stars > 0 ? static_cast<double>(shown.cur_stars) / shown.total_stars : 0;
   window.AddPicture("line_green", {.at = bar.Corner(), .anchor = kTopLeft})->CutTo(share);
   window.AddLabel(std::to_string(shown.cur_stars) + Config::Text("from_word") + std::to_string(gate.enter_stars),
-                  {.at = {0, 55}, .box = {210, 60}, .size = 40});
+                  {.at = {0, 50}, .box = {210, 60}, .size = 40});
   window.AddPicture("new_big_star_1", {.at = {135, 55}, .scale = 0.6, .name = "star_warn"});
 }
 
@@ -34,7 +34,7 @@ void BuildLockedWall(WindowPattern& window, const ShownMap& shown, const LevelDa
   window.AddText("wall_desc", {.at = {0, -220}, .box = {550, 190}, .size = 34, .anchor = kTopCenter});
   AddStarCount(window, shown, gate);
   if (!gate.pay) return;
-  window.AddText("open_now", {.at = {0, 112}, .box = {500, 44}, .size = 26});
+  window.AddText("open_now", {.at = {0, 105}, .box = {500, 44}, .size = 26});
   window.AddPriceButton("buy_wall_coin", gate.wall_coin_cost, {.at = {0, 180}, .size = 34});
 }
 

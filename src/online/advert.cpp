@@ -96,6 +96,7 @@ void Config::PlaceAdvert() {
 
   map->AddChild(advert_splash);
   map->AddChild(advert_title);
+  map->SizeAdvert();
   main->DarkFirst();
   Rest(*advert_title, *advert_splash);
   tweens().To(*advert_title, kSlideSeconds, {.y = kStageHeight}, {.ease = Ease::kOutElastic});

@@ -16,7 +16,7 @@ FriendData::FriendData(std::string id, std::string fr_name, std::string ava)
   back_ = AddPicture("invite_tab", {.anchor = kTopLeft, .name = "fr_select"});
   const Vec2 size = back_->Size();
   AddLabel(this->fr_name,
-           {.at = {size.x - 175, size.y / 2}, .box = {170, 70}, .size = 31, .align = Align::kLeft, .anchor = {0, 0.5}});
+           {.at = {size.x - 175, size.y / 2}, .box = {108, 70}, .size = 31, .align = Align::kLeft, .anchor = {0, 0.5}});
   ok_sign_ = AddPicture("ok_sign", {.at = {size.x - 65, 24}, .anchor = kTopLeft});
   LoadAva();
 }

@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kKind = "invite_friends";
 constexpr Vec2 kSize{800, 712};
 constexpr double kClipHeight = kSize.y - 110;
+constexpr double kButtonsY = kSize.y / 2 - 30;  // On the frame, clear of the list.
 
 void Fill(ScrollList& list) {
   list.scroll_body->RemoveChildren();
@@ -34,8 +35,8 @@ void BuildInvitations(WindowPattern& window, Screen& screen) {
   list.OnTouch(list, [&list](const Touch& touch) { TouchRow(list, touch); });
   Fill(list);
 
-  window.AddButton("select_all_invites", Config::Text("select_all"), {.at = {-150, 314}});
-  window.AddButton("send_invites", Config::Text("send_invite"), {.at = {150, 314}});
+  window.AddButton("select_all_invites", Config::Text("select_all"), {.at = {-120, kButtonsY}, .scale = 0.75});
+  window.AddButton("send_invites", Config::Text("send_invite"), {.at = {120, kButtonsY}, .scale = 0.75});
   window.AddCloseCross("close_inviter");
   screen.controls.Add(
       {{"select_all_invites",

@@ -37,6 +37,8 @@ class MapScreen : public SocialScreen {
   // The hearts were refilled or made unlimited.
   virtual void ShowFullHearts() = 0;
   virtual void ShowCoins() = 0;
+  // The advert banner has just been laid on the map.
+  virtual void SizeAdvert() {}
 
   virtual void CreatePostTime() = 0;
   // Starts or stops asking for the friends and the player's picture.

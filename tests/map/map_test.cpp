@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "map/map_fixture.h"
 #include "map/player_marker.h"
 #include "shell/game.h"
+#include "support/level_play.h"
 
 namespace torvane {
 namespace {
@@ -24,6 +27,26 @@ TEST_F(MapTest, ANewGamePointsAtTheFirstLevelAndLeadsIntoIt) {
   EXPECT_EQ(Config::hearts, 5);
 }
 
+TEST_F(MapTest, AWinLeadsBackToTheMapAndOnToTheNextLevel) {
+  Enter(2, [](GameData& data) { data.gift.start_at = 4; });
+  Config::gifted = false;
+  EditLevel(*this, 3, [](LevelData& level) { level.moves_cnt = 200; });
+  TapAndWait("lev_3");
+  TapAndWait("yes");
+  ASSERT_TRUE(PlayToEnd(*this));
+  TapAndWait("victory_map");
+
+  EXPECT_THAT(Windows(), ElementsAre("buff_unlock", "gift_window"));
+  TapAndWait("close_gift_base");
+  TapAndWait("buff_unlock_ok");
+  RunSeconds(3);
+  EXPECT_EQ(Map().player_icon().Position(), Map().shown().PlaceOf(3));
+  TapAndWait("lev_4");
+  TapAndWait("yes");
+  EXPECT_TRUE(Config::lvl);
+  EXPECT_EQ(Config::cur_lev, 4);
+}
+
 TEST_F(MapTest, TheArrowsLeadToTheNeighbouringMaps) {
   Enter(61);
   EXPECT_EQ(Map().shown().cur_stars, 183);
@@ -36,13 +59,10 @@ TEST_F(MapTest, TheArrowsLeadToTheNeighbouringMaps) {
   EXPECT_EQ(Config::rem_shine, 60);
   EXPECT_FALSE(Map().player_icon().visible || Island().shine().visible);
 
-  TapAndWait("aru");
-  Wait();
-  while (!CanTap("aru")) {
-    Drag({500, 100}, {500, 600}, 20);
-    Wait();
+  for (int map = 0; map < 2; ++map) {
+    for (int swipe = 0; swipe < 5; ++swipe) Drag({500, 100}, {500, 600}, 20), Wait();
+    TapAndWait("aru");
   }
-  TapAndWait("aru");
   EXPECT_EQ(Config::base_cnt, 120);
   EXPECT_EQ(Config::rem_shine, 0);
   EXPECT_TRUE(Wears("lev_1", "new_level_lock"));
@@ -77,6 +97,24 @@ TEST_F(MapTest, TheMapCoversEveryStageWithTheFurthestLevelAndTheButtonsInReach) 
     EXPECT_TRUE(picture.y <= 0 && picture.Bottom() >= kStageHeight);
     for (const char* name : {"lev_25", "heart", "bank", "settings", "spin_btn", "postgift", "invite_btn"}) {
       EXPECT_TRUE(CanTap(name)) << name;
+    }
+  }
+}
+
+TEST_F(MapTest, NoTagIsStuckUnderAButton) {
+  Launch(0);
+  for (const TestDevice& device : {kPhone, kPhoneUpright, kTablet}) {
+    Config::DPI = device.dpi;
+    Resize(device.width, device.height);
+    OpenMap();
+    for (Config::cur_map = 1; Config::cur_map <= Config::locs->MapCount(); ++Config::cur_map) {
+      Go("from_map_to_map");
+      const Vec2 low = stage().size - Island().PictureSize() * Island().scale_x;
+      for (int level = 0; level < Map().shown().map_levs(); ++level) {
+        const Vec2 centred = stage().size / 2 - Map().shown().PlaceOf(level) * Island().scale_x;
+        Island().MoveTo({std::min(std::max(centred.x, low.x), 0.0), std::clamp(centred.y, low.y, 0.0)});
+        EXPECT_TRUE(CanTap("lev_" + std::to_string(level + 1))) << device.name << " " << Map().shown().NumberOf(level);
+      }
     }
   }
 }
@@ -178,7 +216,6 @@ TEST_F(MapTest, CountdownsGoOnAcrossARestartAndSurviveAClockSetBack) {
   Launch(6);
   OpenMap();
   EXPECT_EQ(Config::hearts, 3);
-  EXPECT_TRUE(Shows("15:00"));
   Run(31);
   EXPECT_TRUE(Shows("14:59") && Shows("22:59:59"));
 

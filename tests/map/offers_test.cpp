@@ -46,9 +46,10 @@ TEST_F(OffersTest, OnlyAPleasedPlayerIsSentToTheStore) {
   TapAndWait("send_rate");
   EXPECT_THAT(browser.opened, IsEmpty());
 
+  TapAndWait("bank");
   Config::rated = false;
   Config::my_so->Write(key::kNextStep, 10);
-  Go("from_map_to_map");
+  TapAndWait("no_bank");
   Tap("rate_star_4");
   Tap("send_rate");
   EXPECT_THAT(browser.opened, ElementsAre(Config::locs->rate_box.andr_url));

@@ -54,14 +54,15 @@ TEST_F(MapSocialTest, FriendsStandAboveTheirNextLevelUntilTheLogout) {
 TEST_F(MapSocialTest, TheFriendsAreAskedForUntilTheyCome) {
   Befriend(1);
   const auto asked = [this] {
-    return std::ranges::count_if(social.requests, [](const std::string& text) { return text.starts_with("me/friends"); });
+    return std::ranges::count_if(social.requests,
+                                 [](const std::string& text) { return text.starts_with("me/friends"); });
   };
   const auto friends = std::exchange(social.friends, std::nullopt);
   Launch(6);
   OpenMap();
   RunUntil([&] { return asked() == 2; });
-  social.friends = friends;
   Run(120);
+  social.friends = friends;
   EXPECT_EQ(asked(), 2);
   RunSeconds(10);
   EXPECT_EQ(asked(), 3);
@@ -124,17 +125,18 @@ TEST_F(MapSocialTest, TheInvitationListOutlivesAWindowAboveIt) {
 
 TEST_F(MapSocialTest, AShareWaitsForTheLoginAndTheRecallRebuildsTheMap) {
   http.Serve("fbLogin.php", R"({"FBIDIsNew":"false","MaxLevel":"70"})");
-  http.Serve("receiveProgress.php", R"({"Progress":[]})");
+  http.Serve("receiveProgress.php", R"({"Progress":[{"Level":"70","Score":"900"}]})");
   ComeFromWin(15, [](GameData& data) { data.rate_box.start_at = data.fb_offer.level = 99; });
   TapAndWait("post_about_win_after");
   TapAndWait("fb_connect_btn");
+  ASSERT_NE(Config::next_step, -1) << "the recall is meant to come while the marker walks";
   EXPECT_THAT(Windows(), ElementsAre("share_offer_after", "login_success", "progress_upgraded", "share_offer_after"));
   TapAndWait("post_about_win_after");
   EXPECT_EQ(social.shares.size(), 1u);
   TapAndWait("no");
   TapAndWait("accept_recall");
   EXPECT_EQ(Map().shown().cur_map, 1);
-  EXPECT_EQ(Map().player_icon().Position(), Map().shown().PlaceOf(Config::rem_shine - 61));
+  EXPECT_EQ(Map().player_icon().Position(), Map().shown().PlaceOf(10));
   EXPECT_THAT(Windows(), IsEmpty());
 }
 
@@ -164,6 +166,7 @@ TEST_F(MapSocialTest, TheAdvertStaysFromVisitToVisitUntilItIsTapped) {
       <page pic="http://ads.test/page.png" text_eng="Boats!" url_andr="https://ads.test/go"/>
       </advert></advert_cont></data>)");
   Wait();
+  EXPECT_NEAR(Config::advert_title->Width(), 1.5 * Map().Find("invite_btn")->Width(), 0.001);
   Go("from_map_to_map");
   TapAndWait("advert");
   EXPECT_TRUE(Shows("Boats!"));

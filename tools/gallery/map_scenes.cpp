@@ -69,11 +69,11 @@ Play AtGate(int enter_stars) {
 }
 
 void BuyBooster(Rig& rig) {
-  ShowMap(rig, 6);
+  ShowMap(rig, 36);
   for (const BoosterData& booster : Config::locs->boosters) {
     while (BoosterCount(booster.id) > 0) ChargeBooster(booster.id);
   }
-  rig.TapAndWait("lev_7");
+  rig.TapAndWait("lev_37");
   rig.TapAndWait("buff");
 }
 
@@ -134,7 +134,7 @@ std::vector<Scene> MapScenes() {
                                {"map_unlocked_wall", AtGate(30)},
                                {"map_hearts", Tapping(6, {"heart"})},
                                {"map_notice", Tapping(6, {"heart", "take_unlimited"})},
-                               {"map_buff_info", Tapping(6, {"lev_6", "buff"})},
+                               {"map_buff_info", Tapping(36, {"lev_37", "buff"})},
                                {"map_buff_lock", Tapping(0, {"lev_1", "buff"})},
                                {"map_buff_buy", BuyBooster},
                                {"map_buff_unlock", AfterWin(3)},
