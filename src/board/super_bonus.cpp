@@ -62,7 +62,7 @@ void SuperBonus::ShowCat(Vec2 centre) {
 }
 
 void SuperBonus::ShowText(Vec2 centre) {
-  const Vec2 box{std::min(900.0, scene_->GetStage()->size.x), 140};
+  const Vec2 box{std::min(900.0, 0.9 * scene_->GetStage()->size.x), 140};
   const auto text = scene_->Add<TextField>(board_.setup.font, box, board_.listener.Text("super_bonus_text"), 50);
   CentreOn(*text, centre + Vec2{0, 60});
   text->alpha = 0;

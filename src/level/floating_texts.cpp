@@ -57,7 +57,9 @@ void FloatingTexts::CreatePhrase(int destroyed_cells) {
   PlayEffect("text_fx");
   const auto phrase = Add<Panel>();
   CreateMagicText(text, *phrase);
-  phrase->SetScale(board_.par_cont()->scale_x * TextScale());
+  phrase->SetScale(board_.par_cont()->scale_x);
+  ShrinkToWidth(*phrase, 0.9 * Config::space);
+  ps_letter_->SetScale(phrase->scale_x);
   phrase->MoveTo(BoardCentre() + Vec2{0, 35});
   DriftAway(*phrase);
 }
@@ -85,7 +87,7 @@ void FloatingTexts::CreateMagicText(std::string_view text, Panel& phrase) {
     letter.SetScale(0.2);
     const double delay = kLetterSeconds * i;
     tweens.To(letter, 0.2, {.alpha = 1, .scale = 1.4}, {.delay = delay + 0.5}).Then(*this, [this, &letter] {
-      ps_letter_->Burst(letter.StageBounds().Center(), 0.5);
+      ps_letter_->Burst(ps_letter_->StageToLocal(letter.StageBounds().Center()), 0.5);
     });
     tweens.To(letter, 0.8, {.y = -50}, {.delay = delay, .ease = Ease::kInBack, .repeat = 2, .reverse = true});
     tweens.To(letter, 0.2, {.scale = 1}, {.delay = delay + 0.7});

@@ -15,11 +15,11 @@ constexpr double kTextX = 120;
 }  // namespace
 
 GoalRow::GoalRow(const Goal& goal, const Atlas& atlas, bool with_tab) : goal(goal) {
-  if (with_tab) AddPicture(atlas["pan_task"], {.at = {0, 2}, .anchor = kTopLeft});
+  if (with_tab) AddPicture(atlas["pan_task"], {.anchor = kTopLeft});
   const bool collected = LookOf(goal.kind).collected;
   sign_ = AddPicture(SignOf(goal, atlas), {.at = kSignAt, .scale = collected ? 1 : 0.7});
-  if (collected) AddLabel(Config::Text("collect_item"), {.at = {kTextX, 18}, .box = kTextBox, .size = 18});
-  counter_ = AddLabel("", {.at = {kTextX, collected ? 43 : 33}, .box = kTextBox, .size = collected ? 26 : 18});
+  if (collected) AddLabel(Config::Text("collect_item"), {.at = {kTextX, 19}, .box = kTextBox, .size = 18});
+  counter_ = AddLabel("", {.at = {kTextX, collected ? 45 : 34}, .box = kTextBox, .size = collected ? 26 : 18});
   ShowCount();
 }
 

@@ -125,7 +125,9 @@ void LevelManager::StartPlay() {
 void LevelManager::Victory() {
   if (std::exchange(won_, true)) return;
   board_->End();
+  boosters_->StopBuff();
   SaveVictory(place_, rules_->score);
+  cont_left_->visible = false;  // The friends' panel takes its place.
   CreateWindow("victory");
 }
 

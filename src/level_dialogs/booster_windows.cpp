@@ -3,6 +3,7 @@
 #include "level/boosters.h"
 #include "level/level_manager.h"
 #include "level_dialogs/level_windows.h"
+#include "shell/booster_stock.h"
 #include "shell/config.h"
 
 namespace torvane {
@@ -11,11 +12,16 @@ namespace {
 constexpr double kButtonY = 170;
 constexpr double kIconScale = 1.4;
 
+void AddIcon(WindowPattern& window, const BoosterData& booster, std::string_view count, double y) {
+  window.AddPicture(booster.icon, {.at = {0, y}, .scale = kIconScale});
+  window.AddLabel(count, {.at = {0, y + 30 * kIconScale}, .box = {100, 50}, .size = 22});
+}
+
 }  // namespace
 
 void BuildLockedBuff(WindowPattern& window, LevelManager& level) {
   window.AddText("booster_locked", {.at = {0, -150}});
-  window.AddPicture(level.boosters().temp_buff().icon, {.at = {0, 10}, .scale = kIconScale});
+  AddIcon(window, level.boosters().temp_buff(), "", 10);
   window.AddPicture("new_boost_shad", {.at = {0, 10}, .scale = kIconScale});
   window.AddOkButton("locked_buff_ok", kButtonY);
 }
@@ -24,8 +30,7 @@ void BuildBuyBuff(WindowPattern& window, LevelManager& level) {
   const BoosterData& booster = level.boosters().temp_buff();
   window.AddCloseCross("close_buy_buff");
   window.AddText(booster.desc, {.at = {0, -150}});
-  window.AddPicture(booster.icon, {.at = {0, 10}, .scale = kIconScale});
-  window.AddLabel(fmt::format("+{}", booster.buy_cnt), {.at = {0, 52}, .box = {100, 50}, .size = 22});
+  AddIcon(window, booster, fmt::format("+{}", booster.buy_cnt), 10);
   window.AddPriceButton("buy_buff", booster.coin_cost, {.at = {0, kButtonY}, .size = 34});
 }
 
@@ -33,7 +38,7 @@ void BuildUseInstantBuff(WindowPattern& window, LevelManager& level) {
   const BoosterData& booster = level.boosters().temp_buff();
   window.AddCloseCross("close_instant_buff");
   window.AddText(booster.title, {.at = {0, -190}});
-  window.AddPicture(booster.icon, {.at = {0, -70}, .scale = kIconScale});
+  AddIcon(window, booster, std::to_string(BoosterCount(booster.id)), -70);
   window.AddLabel(Config::Text(booster.desc) + Config::Text("use_ask"), {.at = {0, 60}, .size = 24});
   window.AddButton("use_buff_now", "USE", {.at = {0, kButtonY}, .size = 25});
 }

@@ -84,7 +84,7 @@ void LevelManager::Restart() {
 }
 
 void LevelManager::RestartOrOfferHearts() {
-  // The bank, too, can have given hearts since the window opened.
+  // Hearts may have been bought since the window opened.
   if (Config::hearts <= 1) return CreateWindow("need_hearts");
   SpendHeart();
   Restart();

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include <fmt/format.h>
 
 #include "engine/particle_emitter.h"
@@ -64,7 +66,9 @@ void BuildVictory(WindowPattern& window, LevelManager& level) {
   if (score.stars() == kMaxStars) Config::three_stars_win = true;
   PlayEffect("level_win");
 
-  window.AddPicture("splash", {.at = {0, -120}, .scale = 1})->alpha = 0.5;
+  Image& rays = *window.AddPicture("splash", {.at = {0, -120}});
+  rays.alpha = 0.5;
+  Config::tweens().To(rays, 30, {.rotation = 2 * std::numbers::pi}, {.repeat = kForever});
   AddStars(window, level.data(), score.stars(), -130);
   window.AddText("level_completed", {.at = {0, -5}, .box = {400, 100}, .size = 34});
   window.AddLabel(std::to_string(score.points()), {.at = {0, 65}, .box = {400, 80}, .size = 38});
@@ -93,7 +97,7 @@ void BuildNeedHearts(WindowPattern& window, LevelManager& level) {
   window.AddText("need_hearts", {.at = {0, -160}, .size = 28});
   const std::vector<RowItem> hearts(kMaxHearts, {.picture = "heart"});
   AddItemRow(window, hearts, {.top = -45});
-  window.AddPriceButton("buy_heart_coin", level.data().heart_cost, {.at = {0, 150}, .size = 34});
+  window.AddPriceButton("buy_heart_coin", level.data().heart_cost, {.at = {0, 150}, .size = 34, .coin_first = true});
 }
 
 void BuildGotHearts(WindowPattern& window, LevelManager& level) {

@@ -57,7 +57,7 @@ Ref<Button> Panel::AddPriceButton(std::string_view control, int price, const But
   auto coin = button->Add<Image>(Config::atlas["coin_icon"]);
   coin->CenterPivot();
   coin->SetScale(0.8);
-  coin->MoveTo(button->face().Size() / 2 + Vec2{kCoinOffset, 0});
+  coin->MoveTo(button->face().Size() / 2 + Vec2{style.coin_first ? -kCoinOffset : kCoinOffset, 0});
   return button;
 }
 

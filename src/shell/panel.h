@@ -34,6 +34,7 @@ struct ButtonStyle {
   Number size = 30;
   std::string_view picture = "new_green_btn";
   Number scale = 1;
+  bool coin_first = false;  // On a price button: the coin stands left of the price.
 };
 
 // A container that is furnished from the string table, the game's font and the common atlas. Its texts let touches

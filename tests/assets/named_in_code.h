@@ -21,7 +21,7 @@ inline constexpr const char* kLevelPictures = R"(
     new_gem_1_pow_1 new_gem_2_pow_1 new_gem_3_pow_1 new_gem_4_pow_1 new_gem_5_pow_1 new_gem_1_pow_2 new_gem_2_pow_2
     new_gem_3_pow_2 new_gem_4_pow_2 new_gem_5_pow_2 new_gem_1_pow_3 new_gem_2_pow_3 new_gem_3_pow_3 new_gem_4_pow_3
     new_gem_5_pow_3 flower true_cell new_cell_2 new_cell_1 hold block eff* roots_* expl* line garden_back pan_4
-    pan_task pan_3 pan_1 pan_2 colb sky prog_line score_meter new_star_1 new_star_2 new_star_3)";
+    pan_task pan_aim pan_3 pan_1 pan_2 colb sky prog_line score_meter new_star_1 new_star_2 new_star_3)";
 
 inline constexpr const char* kMapPictures = R"(
     vardel_map wood_2 new_level_icon new_level_lock level_button level_button_off new_star_small_1 new_star_small_2

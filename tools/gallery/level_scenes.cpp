@@ -121,7 +121,7 @@ std::vector<Scene> LevelScenes() {
          });
        }},
       {"level_blast", [](Rig& rig) { Blast(rig, 22); }},
-      {"level_flights", [](Rig& rig) { Blast(rig, 70); }},
+      {"level_flights", [](Rig& rig) { Blast(rig, 95); }},
       {"level_phrase", [](Rig& rig) { Blast(rig, 1), WaitForRest(rig), rig.Run(62); }},
       {"level_bonus_title", [](Rig& rig) { SuperBonus(rig, 1.5); }},
       {"level_bonus_blasts",

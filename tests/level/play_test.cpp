@@ -1,0 +1,280 @@
+#include "level/level_fixture.h"
+#include "level/right_panel.h"
+#include "shell/progress.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using PlayTest = LevelTest;
+
+TEST_F(PlayTest, TheStartWindowListsTheAimsAndHoldsTheBoardBack) {
+  level.cells[8][0] = CellCode::kStone;
+  Open();
+  rig.RunSeconds(5);
+  EXPECT_THAT(rig.Windows(), ElementsAre("begin_level"));
+  EXPECT_TRUE(rig.Shows(Config::Text("destroy_blocks_start")));
+  EXPECT_TRUE(rig.Shows(Config::Text("get_score_start") + "3000000!"));
+  EXPECT_FALSE(rig.CanTap("settings"));
+  EXPECT_TRUE(board().IsBusy());
+  EXPECT_THAT(Records("startLevel"), ElementsAre("40 default"));
+
+  StartLevel(rig);
+  EXPECT_TRUE(rig.Shows(Config::Text("go_word")));
+  SwipeInVain();
+  EXPECT_TRUE(rig.Shows("20"));
+  Match();
+  EXPECT_TRUE(rig.Shows("19"));
+  EXPECT_TRUE(rig.Shows(std::to_string(rules().score.points())));
+}
+
+TEST_F(PlayTest, AWinIsSavedBeforeItsWindowAndLeadsBackToTheMap) {
+  rig.Preset("loose_cnt", "3");
+  SetStars(100, 200, 300);
+  level.finalize = true;
+  Open();
+  ASSERT_TRUE(PlayToEnd(rig));
+  const int points = rules().score.points();
+  EXPECT_EQ(rules().limit.moves_cnt(), 0) << "the super bonus takes the moves that are left";
+  EXPECT_THAT(Records("winLevel"), ElementsAre("40 " + std::to_string(points)));
+  EXPECT_TRUE(Config::victory_lev && Config::three_stars_win);
+  EXPECT_EQ(rig.Saved("next_step"), "40");
+  EXPECT_EQ(rig.Saved("cur_result"), "40");
+  EXPECT_EQ(rig.Saved("loose_cnt"), "0");
+  const std::string saved = rig.Saved("mapSave");
+
+  rig.TapAndWait("victory_map");
+  EXPECT_TRUE(Config::map);
+  EXPECT_EQ(Config::hearts, 5);
+  rig.Preset("mapSave", saved);
+  rig.Restart();
+  EXPECT_EQ(ProgressOf(0, 39), (LevelProgress{true, 3, points}));
+  EXPECT_TRUE(ProgressOf(0, 40).open);
+}
+
+TEST_F(PlayTest, AReplayKeepsTheBestStarsButTheLatestScore) {
+  level.moves_cnt = 1;
+  level.star_1 = 10;
+  Open();
+  MapProgress(0)[39] = {true, 3, kNever};
+  MapProgress(0)[40].open = true;
+  const int next_step = Config::next_step;
+  ASSERT_TRUE(PlayToEnd(rig));
+  EXPECT_EQ(ProgressOf(0, 39), (LevelProgress{true, 3, rules().score.points()}));
+  EXPECT_EQ(Config::next_step, next_step);
+  EXPECT_FALSE(Config::three_stars_win);
+}
+
+TEST_F(PlayTest, TheLastLevelOfTheFurthestMapOpensTheNextIfThereIsOne) {
+  SetStars(10, 20, 30);
+  Open();
+  const auto win_with_maps = [this](std::size_t maps) {
+    rig.EditGameData([&](GameData& data) {
+      data.maps[0].levels.resize(kNumber);
+      data.maps.resize(maps, MapData(data.maps[0]));
+    });
+    Config::map_save.resize(1);
+    rig.Go("restart_lev");
+    ASSERT_TRUE(PlayToEnd(rig));
+  };
+  win_with_maps(1);
+  EXPECT_EQ(Config::rem_map, 1);
+
+  win_with_maps(2);
+  EXPECT_EQ(rig.Saved("rem_map"), "2");
+  EXPECT_EQ(rig.Saved("next_step"), "-1");
+  EXPECT_EQ(rig.Saved("player_y"), std::to_string(Config::locs->Level(1, 0).qel_map_y));
+  EXPECT_EQ(Config::cur_map, 2);
+  EXPECT_TRUE(ProgressOf(1, 0).open);
+}
+
+TEST_F(PlayTest, ALevelWonOnItsLastMoveEndsWhenTheLastItemHasLanded) {
+  level.moves_cnt = 1;
+  level.star_1 = 10;
+  level.search_1 = 0;
+  level.search_1_cnt = 1;  // Of the three that set off.
+  Play();
+  SwipeCell(rig, kMatch, Direction::kUp);
+  rig.RunUntil([] { return rules().goals.AreMet(); });
+  ASSERT_TRUE(rules().HasItemsInFlight());
+  EXPECT_THAT(rig.Windows(), IsEmpty());
+  rig.RunSeconds(10);
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+  EXPECT_EQ(rules().goals.Find(GoalKind::kSearch1)->cnt, 1);
+}
+
+TEST_F(PlayTest, TheDecisionWaitsUnderAWindowAndNeedsNoCompletedGoal) {
+  level.moves_cnt = 1;
+  level.search_1 = 0;
+  level.search_1_cnt = 500;
+  Play();
+  SwipeCell(rig, kMatch, Direction::kUp);
+  rig.RunUntil([] { return board().IsAtRest(); });
+  ASSERT_TRUE(rules().HasItemsInFlight());
+  rig.Tap("settings");
+  rig.RunSeconds(5);
+  EXPECT_THAT(rig.Windows(), ElementsAre("settings_panel"));
+  rig.TapAndWait("no");
+  EXPECT_THAT(rig.Windows(), ElementsAre("fail"));
+}
+
+TEST_F(PlayTest, LeavingDuringTheSuperBonusWinsOnce) {
+  SetStars(10, 20, 30);
+  level.finalize = true;
+  Play();
+  SwipeCell(rig, kMatch, Direction::kUp);
+  rig.RunUntil([] { return board().IsClosed(); });
+  Quit();
+  rig.Tap("leave_level_to_map");
+  rig.RunSeconds(30);
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+  EXPECT_EQ(Records("winLevel").size(), 1U);
+  EXPECT_EQ(TimesPlayed("level_win"), 1);
+}
+
+TEST_F(PlayTest, EachCellGoalCountsAtOnceAndIsTickedAfterItsFlight) {
+  level.cells[0][0] = CellCode::kClay;
+  level.cells[0][2] = CellCode::kLock;
+  level.cells[1][0] = CellCode::kStone;
+  level.cells[1][1] = CellCode::kSpecialItem;
+  level.star_1 = 10;
+  const auto ticks = [] {
+    int count = 0;
+    LiveLevel().ForEachDescendant([&](const DisplayObject& object) { count += object.name == "ok_sign"; });
+    return count;
+  };
+  Play();
+  SwipeCell(rig, kMatch, Direction::kUp);
+  rig.Run(30);
+  for (const GoalKind kind : {GoalKind::kClay, GoalKind::kLock, GoalKind::kStone}) {
+    EXPECT_TRUE(rules().goals.Find(kind)->IsMet());
+  }
+  EXPECT_EQ(ticks(), 0);
+  rig.RunSeconds(3);
+  EXPECT_EQ(ticks(), 5);
+  EXPECT_FALSE(rig.Shows("0/1"));
+}
+
+TEST_F(PlayTest, TheClockTicksEvery61FramesOfPlay) {
+  level.moves_cnt = 0;
+  level.time_cnt = 66;
+  Open();
+  rig.RunSeconds(3);
+  rig.Tap("level_starter");
+  rig.Run(60);
+  EXPECT_TRUE(rig.Shows("1 6"));
+  rig.Run(1);
+  EXPECT_TRUE(rig.Shows("1:05"));
+  rig.Tap("settings");
+  rig.RunSeconds(10);
+  EXPECT_TRUE(rig.Shows("1:05"));
+}
+
+TEST_F(PlayTest, ATimedLevelIsDecidedAtTheFirstSettleAfterItsTime) {
+  level.moves_cnt = 0;
+  level.time_cnt = 3;
+  level.star_1 = 10;
+  Play();
+  rig.RunSeconds(10);
+  EXPECT_TRUE(rig.Shows("0:00"));
+  EXPECT_THAT(rig.Windows(), IsEmpty());
+  SwipeInVain();
+  ASSERT_THAT(rig.Windows(), ElementsAre("fail"));
+
+  rig.Wait();
+  rig.TapAndWait("continue_level");
+  rig.Wait();
+  EXPECT_NEAR(rules().limit.time_cnt(), 89, 1);
+  Match();
+  EXPECT_THAT(rig.Windows(), IsEmpty());
+  rig.RunSeconds(100);
+  EXPECT_TRUE(PlayToEnd(rig));
+}
+
+TEST_F(PlayTest, TheTunesTakeTurnsEvenInSilence) {
+  Open();
+  EXPECT_EQ(rig.audio.music, "fon");
+  rig.Preset("music", "-1");
+  rig.Go("restart_lev");
+  EXPECT_EQ(TimesPlayed("fon_2"), 0);
+  rig.Preset("music", "1");
+  rig.Go("restart_lev");
+  EXPECT_EQ(rig.audio.music, "fon_3");
+  EXPECT_EQ(rig.Saved("track_change"), "1");
+}
+
+TEST_F(PlayTest, EverythingStaysInReachOnAnyScreen) {
+  level.buffs = {BoosterId::kOneCell, BoosterId::kCross, BoosterId::kTotal};
+  rig.platform.device.dpi = 420;
+  Open();
+  rig.Tap("level_starter");
+  rig.Run(35);
+  rig.Turn();
+  EXPECT_EQ(LiveLevel().cont_right().Position(), Vec2(Config::space, 640)) << "the slide is cut short";
+  WaitForRest(rig);
+  TapBooster(rig, BoosterId::kCross);
+  rig.Wait();
+
+  for (const auto& [width, height] : {std::pair{1176, 640},
+                                      {640, 1176},
+                                      {1080, 2460},
+                                      {1536, 2048},
+                                      {2048, 1536},
+                                      {1500, 1490},
+                                      {1490, 1500},
+                                      {3440, 1080},
+                                      {640, 480}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    rig.Resize(width, height);
+    EXPECT_TRUE(rig.CanTap("settings") && rig.CanTap("quit_buff"));
+    for (const BoosterId id : level.buffs) EXPECT_TRUE(rig.Reach(BoosterButton(id)));
+    const Rect area = board().par_cont()->StageBounds();
+    EXPECT_EQ(area.Union({{}, rig.stage().size}), Rect({}, rig.stage().size));
+    EXPECT_TRUE(area.Intersection(LiveLevel().cont_right().StageBounds()).IsEmpty());
+    EXPECT_GT(LiveLevel().cont_right().scale_x, 0.4);
+  }
+  EXPECT_NEAR(board().par_cont()->Height(), 576, 1) << "the last screen is a small one";
+}
+
+TEST_F(PlayTest, NothingIsLeftBehindWheneverALevelEnds) {
+  rig.social.logged_in = true;
+  SetStars(10, 20, 30);
+  level.search_1 = 0;
+  level.search_1_cnt = 2;
+  level.finalize = true;
+  Open();
+  const auto census_after = [this](std::string_view step) {
+    const std::weak_ptr<const DisplayObject> old_level = LiveLevel().weak_from_this();
+    rig.Go(step);
+    EXPECT_TRUE(old_level.expired());
+    return rig.stage().TakeCensus();
+  };
+  const Stage::Census fresh = census_after("restart_lev");
+  const std::vector<std::function<bool()>> moments = {
+      [] { return rules().HasItemsInFlight(); },
+      [] { return board().IsClosed(); },
+      [] { return rules().limit.IsUsedUp(); },
+      [] { return rules().limit.IsUsedUp() && board().HasPendingWork(); },
+      [this] { return rig.TopWindow() == "victory"; },
+  };
+  for (const auto& moment : moments) {
+    StartLevel(rig);
+    SwipeCell(rig, kMatch, Direction::kUp);
+    rig.RunUntil(moment);
+    EXPECT_EQ(census_after("restart_lev"), fresh);
+  }
+  rig.http.Reply("levelState.php", R"({"FriendsScore":[{"FBID":"100","Score":"5"}]})");
+
+  StartLevel(rig);
+  rig.TapAndWait("settings");
+  rig.Tap("no");
+  rig.Run(1);
+  EXPECT_EQ(census_after("restart_lev"), fresh);
+  census_after("from_lev_to_map");
+  rig.RunSeconds(5);
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,204 @@
+#include "level/level_fixture.h"
+#include "shell/progress.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class WindowsTest : public LevelTest {
+ protected:
+  void PresetHearts(int hearts) {
+    rig.Preset("hearts", std::to_string(hearts + 1));
+    rig.Preset("hearts_time", std::to_string(rig.clock.now_ms));
+  }
+
+  void ExpectSaved(int hearts, int failures) {
+    EXPECT_EQ(Config::hearts, hearts);
+    EXPECT_EQ(rig.Saved("hearts"), std::to_string(hearts + 1));
+    for (const char* key : {"wasted_hearts", "loose_cnt"})
+      EXPECT_EQ(std::atoi(rig.Saved(key).c_str()), failures) << key;
+  }
+};
+
+TEST_F(WindowsTest, RestartingAndGivingUpCostAHeartEach) {
+  Lose();
+  EXPECT_THAT(Records("looseLevel"), ElementsAre("40 " + std::to_string(rules().score.points())));
+  EXPECT_EQ(TimesPlayed("level_failed"), 1);
+  EXPECT_TRUE(rig.Shows("Try\nagain"));
+  const std::int64_t tapped_at = rig.clock.now_ms;
+  rig.TapAndWait("restart");
+  ExpectSaved(4, 1);
+  EXPECT_EQ(rig.Saved("hearts_time"), std::to_string(tapped_at));
+  EXPECT_THAT(rig.Windows(), ElementsAre("begin_level"));
+  EXPECT_EQ(Records("startLevel").size(), 2U);
+
+  ASSERT_FALSE(PlayToEnd(rig));
+  const Vec2 button = rig.Reach("map").value();
+  rig.TapAt(button);
+  rig.TapAt(button);
+  rig.Wait();
+  EXPECT_TRUE(Config::map);
+  ExpectSaved(3, 2);
+}
+
+TEST_F(WindowsTest, UnlimitedHeartsMakeARestartFree) {
+  rig.Preset("heartless", "true");
+  Lose();
+  rig.TapAndWait("restart");
+  ExpectSaved(5, 0);
+}
+
+TEST_F(WindowsTest, ARestartStaysOnItsMapAfterAProgressRecall) {
+  Lose();
+  rig.EditGameData([](GameData& data) { data.maps.push_back(MapData(data.maps[0])); });
+  Config::cur_map = Config::rem_map = 2;
+  rig.TapAndWait("restart");
+  EXPECT_EQ(LiveLevel().place().number, kNumber);
+}
+
+TEST_F(WindowsTest, TheLastHeartIsRefilledBeforeARestart) {
+  PresetHearts(1);
+  Lose();
+  rig.TapAndWait("no_hearts");
+  rig.TapAndWait("buy_heart_coin");
+  EXPECT_THAT(rig.Windows(), ElementsAre("fail", "got_hearts"));
+  EXPECT_EQ(rig.Saved("coins"), "41");
+  ExpectSaved(5, 0);
+
+  rig.TapAndWait("close_notify");
+  rig.TapAndWait("no_hearts");
+  ExpectSaved(4, 0);
+  StartLevel(rig);
+  EXPECT_THAT(rig.Windows(), IsEmpty());
+}
+
+TEST_F(WindowsTest, AHeartThatCameBackDuringPlayAllowsTheRestart) {
+  PresetHearts(1);
+  level.moves_cnt = 1;
+  Play();
+  rig.clock.AdvanceSeconds(Config::locs->cd_time);
+  ASSERT_FALSE(PlayToEnd(rig));
+  EXPECT_TRUE(rig.CanTap("restart"));
+  ExpectSaved(2, 0);
+}
+
+TEST_F(WindowsTest, AContinueAddsMovesAndOneOfEachBooster) {
+  level.buffs = {BoosterId::kOneCell, BoosterId::kCross};
+  Lose();
+  rig.Tap("continue_level");
+  EXPECT_EQ(rig.Saved("coins"), "38");
+  EXPECT_THAT(Records("spend_coins"), ElementsAre("40 continue_game"));
+  EXPECT_EQ(rules().limit.moves_cnt(), 10);
+  EXPECT_EQ(BoosterCount(BoosterId::kCross), 3);
+  ExpectSaved(5, 0);
+  rig.Run(59);
+  EXPECT_THAT(rig.Windows(), IsEmpty());
+  rig.Run(1);
+  EXPECT_THAT(rig.Windows(), ElementsAre("notify_me"));
+
+  EXPECT_FALSE(PlayToEnd(rig));
+  EXPECT_EQ(Records("looseLevel").size(), 2U);
+}
+
+TEST_F(WindowsTest, AShortfallOpensTheBankAndALoneBoosterGetsNoBonus) {
+  rig.Preset("coins", "9");
+  level.buffs = {BoosterId::kOneCell};
+  Lose();
+  rig.TapAndWait("continue_level");
+  ASSERT_TRUE(Config::bank);
+  EXPECT_TRUE(rig.Shows(Config::Text("bank_lack") + "3" + Config::Text("coins")));
+  EXPECT_EQ(rig.Saved("coins"), "9");
+
+  Config::coins = 12;
+  Config::main->EraseBank();
+  rig.TapAndWait("continue_level");
+  rig.Wait();
+  EXPECT_EQ(rig.Saved("coins"), "0");
+  EXPECT_EQ(BoosterCount(BoosterId::kOneCell), 2);
+  EXPECT_THAT(rig.Windows(), IsEmpty());
+}
+
+TEST_F(WindowsTest, LeavingIsFreeOnlyUntilACellIsDestroyed) {
+  Play();
+  SwipeInVain();
+  Quit();
+  EXPECT_TRUE(Config::map);
+  ExpectSaved(5, 0);
+
+  rig.OpenLevel(kNumber);
+  StartLevel(rig);
+  Match();
+  Quit();
+  EXPECT_TRUE(rig.Shows(Config::Text("heart_will_fail")));
+  rig.TapAndWait("continue");
+  Quit();
+  rig.TapAndWait("leave_level_to_map");
+  EXPECT_TRUE(Config::map);
+  ExpectSaved(4, 1);
+}
+
+TEST_F(WindowsTest, LeavingWithTheGoalsMetIsAWin) {
+  level.star_1 = 10;
+  Play();
+  Match();
+  Quit();
+  EXPECT_FALSE(rig.Shows(Config::Text("heart_will_fail")));
+  rig.TapAndWait("leave_level_to_map");
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+  EXPECT_EQ(ProgressOf(0, kNumber - 1).stars, 1);
+  ExpectSaved(5, 0);
+}
+
+TEST_F(WindowsTest, TheSwitchesActAtOnce) {
+  Play();
+  rig.TapAndWait("settings");
+  rig.TapAndWait("lang_btn");
+  for (const char* id : {"moves_level", "score_level", "fb_login_btn"}) EXPECT_TRUE(rig.Shows((*Config::lang_ru)[id]));
+  rig.TapAndWait("music_btn");
+  EXPECT_EQ(rig.audio.music, "");
+  rig.TapAndWait("music_btn");
+  EXPECT_EQ(rig.audio.music, "fon");
+  rig.TapAndWait("sound_btn");
+  rig.TapAndWait("no");
+  Match();
+  EXPECT_EQ(TimesPlayed("cli_snd"), 0);
+}
+
+TEST_F(WindowsTest, TheBusyOverlayTakesTheTouchesUntilTheLoginIsAnswered) {
+  Play();
+  rig.social.holding = true;
+  rig.social.login_outcome = LoginEvent::kCancelled;
+  rig.TapAndWait("settings");
+  rig.TapAndWait("fb_login_btn");
+  Match();
+  EXPECT_FALSE(board().HasStarted());
+  rig.social.holding = false;
+  rig.Wait();
+  EXPECT_FALSE(LiveLevel().IsBlocked());
+  EXPECT_THAT(rig.Windows(), ElementsAre("login_cancel"));
+}
+
+TEST_F(WindowsTest, VictoryListsTheScoresAndInvitationsOutlastAWindowAboveThem) {
+  rig.social.logged_in = true;
+  rig.social.invitable = {{"7", "Ada", ""}};
+  rig.Preset("fb_id", R"("100")");
+  rig.http.Serve("levelState.php", R"({"FriendsScore":[{"FBID":"100","Score":"777777"}]})");
+  SetStars(10, 20, 30);
+  Open();
+  ASSERT_TRUE(PlayToEnd(rig));
+  EXPECT_EQ(rig.http.Sent("postScore.php").size(), 1U);
+  EXPECT_TRUE(rig.Shows("777777"));
+
+  rig.TapAndWait("init_invite");
+  Config::lvl->CreateWindow("progress_upgraded");
+  rig.Wait();
+  rig.TapAndWait("no");
+  EXPECT_TRUE(rig.Shows("Ada"));
+  rig.TapAndWait("close_inviter");
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+}
+
+}  // namespace
+}  // namespace torvane
