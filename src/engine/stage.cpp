@@ -8,7 +8,8 @@
 
 namespace torvane {
 
-Stage::Stage(Vec2 size, std::uint64_t particle_seed) : size(size), particle_random_(particle_seed) {
+Stage::Stage(Vec2 size, std::uint64_t particle_seed, Dispatcher* shared)
+    : size(size), dispatcher_(shared ? *shared : own_dispatcher_), particle_random_(particle_seed) {
   stage_ = this;
   root_ = Add<Container>();
 }

@@ -15,7 +15,9 @@ namespace torvane {
 // without ever being drawn.
 class Stage final : public Container {
  public:
-  explicit Stage(Vec2 size = {1176, 640}, std::uint64_t particle_seed = 0);
+  // Objects that leave the stage during a callback are freed when it returns, so a callback may close its own screen.
+  // That also holds for callbacks from elsewhere, such as network answers, when they run through `shared`.
+  explicit Stage(Vec2 size = {1176, 640}, std::uint64_t particle_seed = 0, Dispatcher* shared = nullptr);
   ~Stage() override;
 
   // The stage's one child, which holds everything else.
@@ -38,10 +40,7 @@ class Stage final : public Container {
   // Replaces the contents of `list` with the present frame.
   void Render(DrawList& list) const;
 
-  // Every callback of the stage runs through this. Objects that leave the stage meanwhile are freed when it returns, so
-  // a callback may close its own screen. Use it for callbacks from elsewhere, such as network answers.
-  void Dispatch(const std::function<void()>& callback) { dispatcher_.Run(callback); }
-  // Gives the same grace to an object that is not in the display tree.
+  // Holds an object until the running callback returns, as if it had left the display tree.
   void FreeAfterDispatch(std::shared_ptr<const void> object) { dispatcher_.FreeLater(std::move(object)); }
 
   // What is alive on the stage, for finding leaks.
@@ -71,7 +70,8 @@ class Stage final : public Container {
   DisplayObject* TargetOrRoot(const std::weak_ptr<DisplayObject>& target) const;
   void Bubble(Touch touch, const std::weak_ptr<DisplayObject>& target);
 
-  Dispatcher dispatcher_;
+  Dispatcher own_dispatcher_;
+  Dispatcher& dispatcher_;
   Tweens tweens_{dispatcher_};
   Listeners<> frame_listeners_;
   std::vector<DisplayObject*> animated_;

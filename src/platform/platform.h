@@ -11,6 +11,7 @@ class Attribution;
 class Audio;
 class Browser;
 class Clock;
+class Dispatcher;
 class Graphics;
 class Http;
 class LocalNotifications;
@@ -33,6 +34,7 @@ struct Platform {
   Attribution& attribution;
   Browser& browser;
   Log& log;
+  Dispatcher& dispatcher;  // The services call the game back through this, one answer at a time.
   DeviceInfo device;
   AppInfo app;
   std::uint64_t random_seed = 0;

@@ -42,7 +42,7 @@ Demo_Mobile::Demo_Mobile(Platform& services, ScreenFactories screens, std::optio
   LoadGameData();
   if (Config::platform == TargetPlatform::kIos) services.audio.UseAmbientMode();
 
-  stage_ = std::make_shared<Stage>(Vec2{kDesignWidth, kStageHeight}, Config::random.NextBits());
+  stage_ = std::make_shared<Stage>(Vec2{kDesignWidth, kStageHeight}, Config::random.NextBits(), &services.dispatcher);
   Config::stage = stage_.get();
   FitViewport(services.device);
   AdoptMusicSwitch();

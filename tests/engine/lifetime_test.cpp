@@ -29,7 +29,7 @@ class LifetimeTest : public StageFixture, public testing::WithParamInterface<Sou
     stage_.HandleTouch(0, TouchPhase::kBegan, {1, 1});
     stage_.Step();
     for (const auto& [owner, callback] : std::exchange(answers_, {})) {
-      if (owner.IsAlive()) stage_.Dispatch(callback);
+      if (owner.IsAlive()) dispatcher_.Run(callback);
     }
   }
 

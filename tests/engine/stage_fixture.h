@@ -27,7 +27,8 @@ class StageFixture : public testing::Test {
 
   FakeGraphics graphics_;
   std::shared_ptr<const Texture> texture_ = graphics_.MakeTexture(1024, 1024);
-  Stage stage_;
+  Dispatcher dispatcher_;
+  Stage stage_{{1176, 640}, 0, &dispatcher_};
   Container& root_ = stage_.root();
   Tweens& tweens_ = stage_.tweens();
   Lifetime test_;

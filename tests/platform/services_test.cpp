@@ -57,9 +57,10 @@ class SocialClientTest : public testing::Test {
     http_.Reply("/login", answer);
   }
 
-  FakeHttp http_;
+  Dispatcher dispatcher_;
+  FakeHttp http_{dispatcher_};
   FakeStores stores_;
-  SocialClient social_{"http://social.test", http_, stores_};
+  SocialClient social_{"http://social.test", http_, stores_, dispatcher_};
   Lifetime owner_;
   std::vector<LoginEvent> events_;
 };
@@ -82,7 +83,7 @@ TEST_F(SocialClientTest, ALoginAndAShareAlwaysReportAnEnd) {
 
 TEST_F(SocialClientTest, ALoginLastsAcrossRunsUntilTheLogOut) {
   const auto logged_in_at_next_start = [this](const char* url) {
-    SocialClient next(url, http_, stores_);
+    SocialClient next(url, http_, stores_, dispatcher_);
     next.Initialize("77");
     return next.IsLoggedIn();
   };

@@ -131,7 +131,7 @@ TEST_F(LocalServerTest, RefusesAPortThatIsTaken) {
 
 TEST_F(LocalServerTest, IsASocialNetworkToTheGamesClient) {
   FakeStores stores;
-  SocialClient social(server_->url() + "/social", http_.client, stores);
+  SocialClient social(server_->url() + "/social", http_.client, stores, http_.dispatcher);
   social.Initialize("77");
   social.LogIn("public_profile,user_friends");
   http_.Settle();

@@ -20,6 +20,23 @@ TEST(Lifecycle, ResizesMoveTheStageButNotTheStartUpMetrics) {
   EXPECT_DOUBLE_EQ(Config::total_scale, 1.125);
 }
 
+TEST(Lifecycle, AnAnswerMayRemoveItsOwnObjectAndTheNextAnswerFindsItGone) {
+  Rig rig;
+  rig.Start();
+  Container& asker = *rig.stage().root().Add<Container>();
+  int answers = 0;
+  for (int request = 0; request < 2; ++request) {
+    rig.platform.http.Get("/twice", asker, [&, watch = asker.weak_from_this()](const Http::Answer&) {
+      asker.RemoveFromParent();
+      EXPECT_FALSE(watch.expired());
+      ++answers;
+    });
+  }
+  rig.http.Serve("/twice", "");
+  rig.Run(1);
+  EXPECT_EQ(answers, 1);
+}
+
 TEST(Lifecycle, AndroidTakesUpTheScreensMusicAgain) {
   Rig rig;
   rig.Start();

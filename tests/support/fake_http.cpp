@@ -22,7 +22,7 @@ void FakeHttp::Reply(std::string_view url_end, const Answer& answer, int skip) {
   if (found == waiting_.end()) throw std::logic_error("no request waits at " + std::string(url_end));
   const Waiting request = std::move(*found);
   waiting_.erase(found);
-  request.Deliver(answer);
+  Deliver(request, answer);
 }
 
 void FakeHttp::Poll() {
@@ -33,7 +33,7 @@ void FakeHttp::Poll() {
     if (served == served_.end()) {
       waiting_.push_back(std::move(request));
     } else {
-      request.Deliver(served->second);
+      Deliver(request, served->second);
     }
   }
 }
@@ -46,8 +46,8 @@ std::vector<FakeHttp::Request> FakeHttp::Sent(std::string_view url_end) const {
   return matching;
 }
 
-void FakeHttp::Waiting::Deliver(const Answer& answer) const {
-  if (handler && owner.IsAlive()) handler(answer);
+void FakeHttp::Deliver(const Waiting& request, const Answer& answer) {
+  if (request.handler && request.owner.IsAlive()) dispatcher_.Run(request.handler, answer);
 }
 
 }  // namespace torvane

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/dispatcher.h"
 #include "platform/http.h"
 
 namespace torvane {
@@ -14,6 +15,8 @@ class FakeHttp final : public Http {
     std::string body;  // The encoded form; empty for a GET.
     std::string data;  // The form's field "data", not encoded.
   };
+
+  explicit FakeHttp(Dispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
   void Get(const std::string& url, Owner owner, Handler handler) override;
   void PostForm(const std::string& url, const std::vector<FormField>& form, Owner owner, Handler handler) override;
@@ -34,10 +37,11 @@ class FakeHttp final : public Http {
     std::string url;
     Owner owner;
     Handler handler;
-
-    void Deliver(const Answer& answer) const;
   };
 
+  void Deliver(const Waiting& request, const Answer& answer);
+
+  Dispatcher& dispatcher_;
   std::vector<Request> sent_;
   std::vector<Waiting> waiting_;
   std::map<std::string, Answer> served_;

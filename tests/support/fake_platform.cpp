@@ -35,21 +35,22 @@ bool FakeStore::Persist(const Values& changes) {
   return true;
 }
 
-FakePlatform::FakePlatform(Graphics* real_graphics, Http* real_http, SocialNetwork* real_social)
+FakePlatform::FakePlatform(Graphics* real_graphics)
     : graphics(real_graphics ? *real_graphics : fake_graphics),
-      pictures(real_http ? *real_http : http, graphics),
+      pictures(http, graphics),
       platform{.graphics = graphics,
                .audio = audio,
                .clock = clock,
                .assets = assets,
                .stores = stores,
-               .http = real_http ? *real_http : http,
+               .http = http,
                .pictures = pictures,
-               .social = real_social ? *real_social : social,
+               .social = social,
                .notifications = notifications,
                .attribution = attribution,
                .browser = browser,
-               .log = log} {
+               .log = log,
+               .dispatcher = dispatcher} {
   platform.device.os = "Linux 6.1 Testphone";
   platform.app = {.id = "games.torvane", .version = "1.5.10", .server_url = kServer};
   platform.random_seed = 1;

@@ -87,9 +87,7 @@ struct FakePlatform {
   static constexpr const char* kServer = "http://server.test";
 
   // Given real graphics, such as an OffscreenRenderer's, the game can be drawn.
-  // Given a real network, which the test then polls, it can go online.
-  explicit FakePlatform(Graphics* real_graphics = nullptr, Http* real_http = nullptr,
-                        SocialNetwork* real_social = nullptr);
+  explicit FakePlatform(Graphics* real_graphics = nullptr);
   FakePlatform(const FakePlatform&) = delete;
   FakePlatform& operator=(const FakePlatform&) = delete;
 
@@ -104,9 +102,10 @@ struct FakePlatform {
   FakeClock clock;
   FakeAssets assets;
   FakeStores stores;
-  FakeHttp http;
+  Dispatcher dispatcher;
+  FakeHttp http{dispatcher};
   PictureLoader pictures;
-  FakeSocial social;
+  FakeSocial social{dispatcher};
   FakeLog log;
   LocalNotifications notifications{log};
   Attribution attribution{log};

@@ -57,7 +57,7 @@ void FakeSocial::Share(const SharePost& post, Owner owner, std::function<void(Di
 void FakeSocial::Poll() {
   if (holding) return;
   for (const auto& [owner, delivery] : std::exchange(due_, {})) {
-    if (owner.IsAlive()) delivery();
+    if (owner.IsAlive()) dispatcher_.Run(delivery);
   }
 }
 

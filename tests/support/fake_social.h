@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/dispatcher.h"
 #include "platform/social_network.h"
 
 namespace torvane {
@@ -9,6 +10,8 @@ namespace torvane {
 // A social network that answers at the next Poll from its public fields. An absent answer is a failed request.
 class FakeSocial final : public SocialNetwork {
  public:
+  explicit FakeSocial(Dispatcher& dispatcher) : dispatcher_(dispatcher) {}
+
   bool IsSupported() const override { return supported; }
   void Initialize(const std::string& id) override { app_id = id; }
   void SetLoginListener(Owner owner, std::function<void(LoginEvent)> listener) override;
@@ -48,6 +51,7 @@ class FakeSocial final : public SocialNetwork {
   void Report(LoginEvent event);
   void Later(Owner owner, std::function<void()> delivery);
 
+  Dispatcher& dispatcher_;
   Owner listener_owner_;
   std::function<void(LoginEvent)> listener_;
   std::vector<std::pair<Owner, std::function<void()>>> due_;

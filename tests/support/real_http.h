@@ -10,7 +10,7 @@ namespace torvane {
 
 // The real HTTP client, for tests that wait for its answers.
 struct RealHttp {
-  explicit RealHttp(HttpLimits limits = {}) : client(log, limits) {}
+  explicit RealHttp(HttpLimits limits = {}) : client(dispatcher, log, limits) {}
 
   // Returns once no request is left, those made by the answers included.
   void Settle() {
@@ -34,6 +34,7 @@ struct RealHttp {
     return [this](const Http::Answer& answer) { last_answer = answer; };
   }
 
+  Dispatcher dispatcher;
   FakeLog log;
   CurlHttp client;
   Lifetime lifetime;

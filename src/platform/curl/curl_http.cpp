@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/dispatcher.h"
 #include "platform/log.h"
 
 namespace torvane {
@@ -35,7 +36,8 @@ struct CurlHttp::Transfer {
   std::optional<CURLcode> result;
 };
 
-CurlHttp::CurlHttp(Log& log, HttpLimits limits) : log_(log), limits_(limits) {
+CurlHttp::CurlHttp(Dispatcher& dispatcher, Log& log, HttpLimits limits)
+    : dispatcher_(dispatcher), log_(log), limits_(limits) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
   curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
@@ -72,7 +74,7 @@ void CurlHttp::Poll() {
   }
   for (Transfer& transfer : ended) {
     const Answer answer = TakeAnswer(transfer);
-    if (transfer.handler && transfer.owner.IsAlive()) transfer.handler(answer);
+    if (transfer.handler && transfer.owner.IsAlive()) dispatcher_.Run(transfer.handler, answer);
   }
 }
 

@@ -9,6 +9,7 @@
 
 namespace torvane {
 
+class Dispatcher;
 class Log;
 
 struct HttpLimits {
@@ -21,7 +22,7 @@ struct HttpLimits {
 // abandoned.
 class CurlHttp final : public Http {
  public:
-  explicit CurlHttp(Log& log, HttpLimits limits = {});
+  CurlHttp(Dispatcher& dispatcher, Log& log, HttpLimits limits = {});
   CurlHttp(const CurlHttp&) = delete;
   CurlHttp& operator=(const CurlHttp&) = delete;
   ~CurlHttp() override;
@@ -40,6 +41,7 @@ class CurlHttp final : public Http {
   void CollectResults();
   Answer TakeAnswer(Transfer& transfer);
 
+  Dispatcher& dispatcher_;
   Log& log_;
   HttpLimits limits_;
   CURLM* multi_ = nullptr;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
+#include "engine/dispatcher.h"
 #include "engine/frame_clock.h"
 #include "platform/attribution.h"
 #include "platform/curl/curl_http.h"
@@ -82,7 +83,7 @@ struct Desktop::Services {
         assets(AssetsFolder(options)),
         stores(options.save_dir.empty() ? UserFolder() : options.save_dir, save_log),
         graphics(assets.folder()),
-        social(WithoutTrailingSlash(options.social_url), http, stores) {
+        social(WithoutTrailingSlash(options.social_url), http, stores, dispatcher) {
     for (const std::string& picture : options.first_pictures) graphics.Prefetch(picture);
     window.emplace(options.title, options.width, options.height);
     platform.device = DescribeDevice(options, *window);
@@ -120,14 +121,15 @@ struct Desktop::Services {
   GlesGraphics graphics;
   SdlAudio audio{assets, log};
   SystemClock clock;
-  CurlHttp http{log};
+  Dispatcher dispatcher;
+  CurlHttp http{dispatcher, log};
   PictureLoader pictures{http, graphics};
   SocialClient social;
   LocalNotifications notifications{log};
   Attribution attribution{log};
   SdlBrowser browser;
-  Platform platform{graphics, audio,  clock,         assets,      stores,  http,
-                    pictures, social, notifications, attribution, browser, log};
+  Platform platform{graphics, audio,         clock,       assets,  stores, http,      pictures,
+                    social,   notifications, attribution, browser, log,    dispatcher};
 };
 
 Desktop::Desktop(const DesktopOptions& options) : services_(std::make_unique<Services>(options)) {}

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/dispatcher.h"
 #include "platform/json_answer.h"
 #include "platform/store.h"
 
@@ -19,8 +20,8 @@ DialogOutcome ReadOutcome(const nlohmann::json& answer) {
 
 }  // namespace
 
-SocialClient::SocialClient(std::string url, Http& http, Stores& stores)
-    : url_(std::move(url)), http_(http), stores_(stores) {}
+SocialClient::SocialClient(std::string url, Http& http, Stores& stores, Dispatcher& dispatcher)
+    : url_(std::move(url)), http_(http), stores_(stores), dispatcher_(dispatcher) {}
 
 void SocialClient::Initialize(const std::string& app_id) {
   app_id_ = app_id;
@@ -108,7 +109,7 @@ void SocialClient::SetUser(std::string user) {
 }
 
 void SocialClient::Report(LoginEvent event) {
-  if (listener_ && listener_owner_.IsAlive()) listener_(event);
+  if (listener_ && listener_owner_.IsAlive()) dispatcher_.Run(listener_, event);
 }
 
 }  // namespace torvane

@@ -5,6 +5,7 @@
 
 namespace torvane {
 
+class Dispatcher;
 class Store;
 class Stores;
 
@@ -12,7 +13,7 @@ class Stores;
 // (docs/server.md). With an empty `url` the device has no support, since every request then fails.
 class SocialClient final : public SocialNetwork {
  public:
-  SocialClient(std::string url, Http& http, Stores& stores);
+  SocialClient(std::string url, Http& http, Stores& stores, Dispatcher& dispatcher);
 
   bool IsSupported() const override { return !url_.empty(); }
   void Initialize(const std::string& app_id) override;
@@ -42,6 +43,7 @@ class SocialClient final : public SocialNetwork {
   std::string url_;
   Http& http_;
   Stores& stores_;
+  Dispatcher& dispatcher_;
   Store* login_store_ = nullptr;
   std::string app_id_;
   std::string user_;
