@@ -18,7 +18,8 @@ using testing::ElementsAre;
 
 // The whole game on one device, with real sockets between it and the server.
 struct Install {
-  Install(const std::string& server_url, std::uint64_t seed) : social(server_url + "/social", network.client, login) {
+  Install(const std::string& server_url, std::uint64_t seed)
+      : social(server_url + "/social", network.client, login, network.dispatcher) {
     game.platform.app.server_url = server_url;
     game.platform.random_seed = seed;
     game.Start();
@@ -46,7 +47,7 @@ struct Install {
   RealHttp network;
   FakeStores login;
   SocialClient social;
-  Rig game{nullptr, &network.client, &social};
+  Rig game{nullptr, RealNetwork{network.client, social, network.dispatcher}};
 };
 
 class RealServerTest : public testing::Test {

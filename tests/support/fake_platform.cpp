@@ -35,22 +35,22 @@ bool FakeStore::Persist(const Values& changes) {
   return true;
 }
 
-FakePlatform::FakePlatform(Graphics* real_graphics)
+FakePlatform::FakePlatform(Graphics* real_graphics, std::optional<RealNetwork> real)
     : graphics(real_graphics ? *real_graphics : fake_graphics),
-      pictures(http, graphics),
+      pictures(real ? real->http : http, graphics),
       platform{.graphics = graphics,
                .audio = audio,
                .clock = clock,
                .assets = assets,
                .stores = stores,
-               .http = http,
+               .http = real ? real->http : http,
                .pictures = pictures,
-               .social = social,
+               .social = real ? real->social : social,
                .notifications = notifications,
                .attribution = attribution,
                .browser = browser,
                .log = log,
-               .dispatcher = dispatcher} {
+               .dispatcher = real ? real->dispatcher : dispatcher} {
   platform.device.os = "Linux 6.1 Testphone";
   platform.app = {.id = "games.torvane", .version = "1.5.10", .server_url = kServer};
   platform.random_seed = 1;

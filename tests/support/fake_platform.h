@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,12 +83,19 @@ struct FakeStores final : Stores {
   std::map<std::string, FakeStore> by_name;
 };
 
+struct RealNetwork {
+  Http& http;
+  SocialNetwork& social;
+  Dispatcher& dispatcher;  // The one that those two answer through.
+};
+
 // A whole device in memory. Set `platform.device`, `platform.app` and `platform.random_seed` before starting a game.
 struct FakePlatform {
   static constexpr const char* kServer = "http://server.test";
 
   // Given real graphics, such as an OffscreenRenderer's, the game can be drawn.
-  explicit FakePlatform(Graphics* real_graphics = nullptr);
+  // Given a real network, which the test then polls, it can go online.
+  explicit FakePlatform(Graphics* real_graphics = nullptr, std::optional<RealNetwork> real = std::nullopt);
   FakePlatform(const FakePlatform&) = delete;
   FakePlatform& operator=(const FakePlatform&) = delete;
 
