@@ -42,7 +42,8 @@ Screenshot CaptureBoardSheet(OffscreenRenderer& renderer, int map) {
   for (int i = 0; i < count; ++i) {
     Board& board = *boards.emplace_back(std::make_unique<Board>(
         BoardSetup{levels[i], listener, stage.tweens(), random, stage.root(), atlas, Config::atlas, Config::font}));
-    const Vec2 corner{i % kColumns * kSlot.x, i / kColumns * kSlot.y};
+    const int row = i / kColumns;
+    const Vec2 corner{i % kColumns * kSlot.x, row * kSlot.y};
     board.Place(corner + (kSlot - Vec2{0, kCaptionHeight} - board.Size() * kBoardScale) / 2, kBoardScale);
     stage.root().AddChild(board.par_cont());
     stage.root().AddChild(board.char_cont());
