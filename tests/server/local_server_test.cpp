@@ -95,6 +95,9 @@ TEST_F(LocalServerTest, AMalformedRequestGetsA400AndChangesNothing) {
       {"/Torvane/friendsState.php", data(R"({"Friends":{}})")},
       {"/Torvane/levelState.php", data(std::string(100'000, '['))},
       {kStatistics, data(StatisticsOf(2, ",7"))},
+      {kStatistics, data(StatisticsOf(1001))},
+      {"/Torvane/postScore.php", data(R"({"Level":"1","Score":"5","User":")" + std::string(2000, 'u') + "\"}")},
+      {"/Torvane/postScore_php", data(R"({"User":"u","Level":"1","Score":"5"})")},
       {"/social/share", "user=1000&title=only"},
       {"/social/invite", "user=stranger&title=a&message=b&to=1007"},
   };
@@ -119,6 +122,12 @@ TEST_F(LocalServerTest, NoPathLeavesTheSiteFolder) {
                                 "/link.xml", "/Torvane", "/", "/social/people.json%00.png"}) {
     EXPECT_EQ(RawClient().Get(path)->status, 404) << path;
   }
+}
+
+TEST_F(LocalServerTest, NoRequestMultipliesAFile) {
+  const httplib::Result result = RawClient().Get("/Torvane/site/win_post.jpg", {{"Range", "bytes=0-,0-,0-"}});
+  EXPECT_EQ(result->status / 100, 4);
+  EXPECT_EQ(result->body, "");
 }
 
 TEST_F(LocalServerTest, RefusesAPortThatIsTaken) {

@@ -9,11 +9,18 @@ namespace {
 
 using nlohmann::json;
 
+// Far above what the game sends. Each event is stored with all the texts of its upload, so one request could otherwise
+// fill the disk.
+constexpr std::size_t kMaxTextBytes = 1024;
+constexpr std::size_t kMaxEvents = 1000;
+
 // The game sends every value as a string.
 std::string Text(const json& object, const std::string& name) {
   const json& value = Member(object, name);
   if (!value.is_string()) throw BadRequest("expected a string " + name);
-  return value.get<std::string>();
+  std::string text = value.get<std::string>();
+  if (text.size() > kMaxTextBytes) throw BadRequest("too long a text in " + name);
+  return text;
 }
 
 std::string Id(const json& object, const std::string& name) {
@@ -46,7 +53,9 @@ json PostStatistics(Records& records, const json& message) {
                           .session = Text(message, "Session"),
                           .language = Text(message, "TMXVer"),
                           .balance = Text(message, "BalVer")};
-  for (const json& event : List(message, "Messages")) {
+  const json& events = List(message, "Messages");
+  if (events.size() > kMaxEvents) throw BadRequest("too many Messages");
+  for (const json& event : events) {
     upload.events.push_back({Text(event, "Level"), Text(event, "Time"), Text(event, "Action"), Text(event, "Loc")});
   }
   records.AddStatistics(upload);

@@ -1,6 +1,7 @@
 #include "server/local_server.h"
 
 #include <future>
+#include <set>
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -99,12 +100,17 @@ class LocalServer::Host {
     });
     http_.set_tcp_nodelay(true);
     http_.set_keep_alive_max_count(1);  // An idle connection would hold a thread, and hold up the exit.
-    if (port == 0) return http_.bind_to_any_port(kLoopback);
-    if (!http_.bind_to_port(kLoopback, port)) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
-    return port;
+    const int bound = port == 0 ? http_.bind_to_any_port(kLoopback) : http_.bind_to_port(kLoopback, port) ? port : -1;
+    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    return bound;
   }
 
   void AddRoutes() {
+    http_.set_pre_routing_handler([this](const Request& request, Response& response) {
+      if (IsServed(request)) return httplib::Server::HandlerResponse::Unhandled;
+      response.status = kBadRequest;
+      return httplib::Server::HandlerResponse::Handled;
+    });
     for (const GameOperation& operation : GameOperations()) {
       OnPost(operation.path, [this, operation](const Form& form) {
         return operation.answer(records_, ParseAnswer(Field(form, "data")));
@@ -122,7 +128,15 @@ class LocalServer::Host {
     http_.Get(".*", [this](const Request& request, Response& response) { ServeFile(request.path, response); });
   }
 
+  // Left to itself, httplib reads a body of any size into memory before it finds that no route wants it, and copies an
+  // answer once for each of the ranges asked for.
+  bool IsServed(const Request& request) const {
+    if (request.ranges.size() > 1) return false;
+    return request.method == "POST" ? post_paths_.contains(request.path) : request.method == "GET";
+  }
+
   void OnPost(const char* path, const std::function<json(const Form&)>& answer) {
+    post_paths_.insert(path);
     http_.Post(path, [answer](const Request& request, Response& response, const httplib::ContentReader& read) {
       Respond(response, [&] { return answer(ReadForm(request, read)); });
     });
@@ -137,6 +151,7 @@ class LocalServer::Host {
   }
 
   httplib::Server http_;
+  std::set<std::string> post_paths_;
   Site site_;
   Records records_;
   int port_;
