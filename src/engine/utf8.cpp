@@ -22,6 +22,12 @@ char32_t TakeCodePoint(std::string_view& text) {
   return code;
 }
 
+std::string_view FirstCharacters(std::string_view text, int count) {
+  std::string_view rest = text;
+  for (; count > 0 && !rest.empty(); --count) TakeCodePoint(rest);
+  return text.substr(0, text.size() - rest.size());
+}
+
 std::vector<std::string> SplitCharacters(std::string_view text) {
   std::vector<std::string> characters;
   while (!text.empty()) {

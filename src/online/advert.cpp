@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/utf8.h"
 #include "platform/picture_loader.h"
 #include "shell/config.h"
 #include "shell/game.h"
@@ -14,6 +15,7 @@ namespace torvane {
 namespace {
 
 constexpr std::size_t kShortestAddress = 6;
+constexpr int kLongestText = 1000;  // Fitting an endless one into its box would stall a frame.
 constexpr Vec2 kBannerRoom{165, 330};
 constexpr Vec2 kPageRoom{440, 220};
 constexpr double kSlideSeconds = 1;
@@ -28,8 +30,9 @@ Region Fitted(std::shared_ptr<const Texture> texture, Vec2 room) {
 Advert ReadAdvert(pugi::xml_node element) {
   Advert advert{.title = element.attribute("title").value()};
   for (const pugi::xml_node page : element.children("page")) {
-    const auto text = [page](const char* attribute) { return page.attribute(attribute).value(); };
-    advert.pages.push_back({text("pic"), text("text_eng"), text("text_ru"), text("url_andr"), text("url_ios")});
+    const auto value = [page](const char* name) { return page.attribute(name).value(); };
+    const auto text = [&](const char* name) { return std::string(FirstCharacters(value(name), kLongestText)); };
+    advert.pages.push_back({value("pic"), text("text_eng"), text("text_ru"), value("url_andr"), value("url_ios")});
   }
   return advert;
 }

@@ -1,8 +1,11 @@
 #include "platform/json_answer.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <utility>
+
+#include "engine/utf8.h"
 
 namespace torvane {
 namespace {
@@ -10,6 +13,7 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t kMaxAnswerBytes = std::size_t{1} << 20;
+constexpr int kLongestName = 100;  // Fitting an endless one into its box would stall a frame.
 
 std::optional<double> AsReal(const json& value) {
   if (value.is_number()) return value.get<double>();
@@ -56,8 +60,9 @@ std::optional<std::string> PictureUrl(const json& profile) {
 
 std::optional<SocialProfile> AsProfile(const json& value) {
   const json& id = Member(value, "id");
+  const std::string name = AsText(Member(value, "name")).value_or("");
   SocialProfile profile{.id = id.is_boolean() ? "" : AsText(id).value_or(""),
-                        .name = AsText(Member(value, "name")).value_or(""),
+                        .name = std::string(FirstCharacters(name, kLongestName)),
                         .picture_url = PictureUrl(value).value_or("")};
   if (profile.id.empty()) return std::nullopt;
   return profile;

@@ -1,3 +1,4 @@
+#include "online/friend_data.h"
 #include "online/progress_recall.h"
 #include "online/services_fixture.h"
 
@@ -84,6 +85,20 @@ TEST_F(BadAnswerTest, NonsenseInsideAWellFormedAnswerIsLeftOut) {
 
   EXPECT_TRUE(Config::map_save == progress);
   EXPECT_EQ(TakeCalls().back(), "map FriendsData [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]");
+}
+
+TEST_F(BadAnswerTest, EndlessTextsAreCutBetweenCharacters) {
+  std::string endless;
+  for (int i = 0; i < 100'000; ++i) endless += "я";
+  Config::FindAdvert();
+  http.Reply("data_version.xml",
+             "<v><advert_cont><advert><page text_ru=\"" + endless + "\"/></advert></advert_cont></v>");
+  social.raw_graph_answer = R"({"data":[{"id":"7","name":")" + endless + "\"}]}";
+  Config::GetAllFriends();
+  Run(1);
+
+  EXPECT_TRUE(Config::advert_xml->pages.at(0).text_ru == endless.substr(0, 2000));
+  EXPECT_TRUE(Config::all_friends.at(0)->fr_name == endless.substr(0, 200));
 }
 
 TEST_F(BadAnswerTest, LateAnswersFindNoScreen) {
