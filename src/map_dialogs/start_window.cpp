@@ -54,6 +54,7 @@ void BuildStartLevel(WindowPattern& window, const ShownMap& shown, int level) {
 
 void Play(MapManager& map, int level) {
   map.player_icon().went_away = true;
+  Config::cur_map = map.shown().cur_map + 1;  // A progress recall may have moved it under the open window.
   Config::cur_lev = level + 1;
   StopSounds();
   Config::main->CreateDark("from_map_to_level");

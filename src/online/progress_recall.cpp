@@ -8,6 +8,7 @@
 #include "platform/json_answer.h"
 #include "shell/booster_stock.h"
 #include "shell/config.h"
+#include "shell/game.h"
 #include "shell/progress.h"
 #include "shell/screens.h"
 
@@ -68,8 +69,10 @@ int LocalFrontier() {
 
 void RunOpenLevels(int max_level) {
   for (int level = 1; level <= std::min(max_level, LastLevel()); ++level) {
-    if (LevelProgress* row = FindRow(level))
-      *row = {.open = true, .stars = std::max(row->stars, 1), .score = row->score};
+    if (LevelProgress* row = FindRow(level)) {
+      row->open = true;
+      row->stars = std::max(row->stars, 1);
+    }
   }
 }
 
@@ -149,7 +152,9 @@ void MovePlayerTo(int level) {
   Row(level).open = true;
   const auto [true_rem_map, true_rem_quad] = PlaceOf(level);
   const LevelData& data = Config::locs->Level(true_rem_map, true_rem_quad);
-  Config::cur_map = Config::rem_map = true_rem_map + 1;
+  Config::rem_map = true_rem_map + 1;
+  // The level that is about to open is a place on the current map.
+  if (!Config::main->IsEnteringLevel()) Config::cur_map = Config::rem_map;
   Config::my_so->Write(key::kRemMap, Config::rem_map);
   Config::my_so->Write(key::kPlayerX, data.qel_map_x);
   Config::my_so->Write(key::kPlayerY, data.qel_map_y);

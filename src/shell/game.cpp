@@ -87,6 +87,11 @@ void Game::AlignUI() {
   if (upgrade_) upgrade_->AlignUI();
 }
 
+bool Game::IsEnteringLevel() const {
+  const Step* step = FindStep(next_step_);
+  return IsInTransition() && step && step->to == Place::kLevel;
+}
+
 Screen& Game::FrontScreen() const { return overlay_bank_ ? *overlay_bank_ : *screen_; }
 
 void Game::DecideWhatToDo() {

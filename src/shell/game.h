@@ -31,6 +31,8 @@ class Game : public Container {
   void AlignUI();
 
   bool IsInTransition() const { return dark_ != nullptr; }
+  // Whether the transition is one that leads into a level.
+  bool IsEnteringLevel() const;
   // The screen that the player sees.
   Screen& FrontScreen() const;
   // Whether that is `screen`, with no transition over it.

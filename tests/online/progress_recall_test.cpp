@@ -4,6 +4,7 @@
 
 #include "online/services_fixture.h"
 #include "shell/booster_stock.h"
+#include "shell/game.h"
 
 namespace torvane {
 namespace {
@@ -100,6 +101,16 @@ TEST_F(RecallTest, ALevelWonWhileTheAnswerWasOnItsWayCounts) {
   AnswerProgress({{1, 100}});
   ExpectPlayerAt(4);
   EXPECT_EQ(Stars(1, 5), "3320-");
+}
+
+TEST_F(RecallTest, DoesNotSwapTheLevelThatIsOpeningForOneOfAnotherMap) {
+  StartHavingWon(40);
+  AnswerLogin(61);
+  Config::cur_lev = 41;
+  Config::main->CreateDark("from_map_to_level");
+  AnswerProgress({{61, 100}});
+  EXPECT_EQ(Config::cur_map, 1);
+  ExpectPlayerAt(62);
 }
 
 TEST_F(RecallTest, UnscoredLevelsBeyondTheFrontierCloseOnLaterMapsToo) {
