@@ -11,7 +11,6 @@ namespace {
 
 constexpr Vec2 kMascotAt{220, -20};
 constexpr Vec2 kMouthOffset{7, -10};
-constexpr double kTailLength = 24;  // Of the bubble, whose text is centred on the rest.
 
 struct ArrowPose {
   std::string_view name;
@@ -46,7 +45,6 @@ void TutorialOverlay::Show(const TutorStep& step) {
   Tweens& tweens = Config::tweens();
   step_ = &step;
   speaker_->scale_x = message.mascot_on_left ? -1 : 1;
-  mes_txt_->x = -kTailLength / 2 * speaker_->scale_x;
   mes_txt_->name = message.mes;
   mes_txt_->SetText(Config::Text(message.mes));
   AlignUI();
