@@ -74,11 +74,10 @@ void SwipeBest(Rig& rig, Random& random) {
   SwipeCell(rig, swipe.from, swipe.direction);
 }
 
-void FollowTutorStep(Rig& rig) {
+void AnswerTutorStep(Rig& rig) {
   const Tutorial& tutorial = LiveLevel().tutorial();
   const TutorStep* step = tutorial.step();
   if (!step) throw std::runtime_error("no tutorial step is shown");
-  rig.RunSeconds(step->message.tween_time);
   if (!step->cells.empty()) {
     const TutorCell& listed = step->cells.front();
     const Cell cell{listed.row, listed.column};
@@ -96,6 +95,11 @@ void FollowTutorStep(Rig& rig) {
     rig.Tap("mascot");
   }
   if (tutorial.step() == step) throw std::runtime_error("the tutorial step did not take its own action");
+}
+
+void FollowTutorStep(Rig& rig) {
+  if (const TutorStep* step = LiveLevel().tutorial().step()) rig.RunSeconds(step->message.tween_time);
+  AnswerTutorStep(rig);
   if (rig.TopWindow() == "use_instant_buff") {
     rig.Wait();
     rig.Tap("use_buff_now");

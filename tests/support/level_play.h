@@ -25,6 +25,8 @@ void SwipeCell(Rig& rig, Cell from, Direction direction);
 void TapBooster(Rig& rig, BoosterId id);
 // The bot's swipe, on a board at rest.
 void SwipeBest(Rig& rig, Random& random);
+// The touch that the tutorial's step asks for.
+void AnswerTutorStep(Rig& rig);
 
 // Does what the tutorial asks, confirming an instant booster, and waits for rest.
 void FollowTutorStep(Rig& rig);

@@ -92,6 +92,7 @@ void Rig::Run(int frames) {
   for (int i = 0; i < frames; ++i) {
     clock.now_ms += ++frames_ % 3 == 0 ? 16 : 17;
     Poll();
+    if (before_frame) before_frame();
     app_->Step();
   }
 }

@@ -60,6 +60,7 @@ class Rig : public FakePlatform {
   void RunUntil(const std::function<bool()>& done, int max_frames = 60 * 120);
   // Lets a window open or close, or a transition pass.
   void Wait() { Run(61); }
+  int frames() const { return frames_; }
 
   void Press(Vec2 at, int finger = 0) { Touch(finger, TouchPhase::kBegan, at); }
   void Move(Vec2 to, int finger = 0) { Touch(finger, TouchPhase::kMoved, to); }
@@ -90,6 +91,7 @@ class Rig : public FakePlatform {
 
   ScreenFactories screens = GameScreens();
   TargetPlatform target = TargetPlatform::kAndroid;
+  std::function<void()> before_frame;  // May be null.
 
  private:
   void Touch(int finger, TouchPhase phase, Vec2 at);

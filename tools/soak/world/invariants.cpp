@@ -1,0 +1,98 @@
+#include "soak/world/invariants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "shell/config.h"
+#include "shell/hearts.h"
+#include "shell/progress.h"
+#include "support/level_play.h"
+
+namespace torvane {
+namespace {
+
+// About twice what the fullest screens come to.
+constexpr Stage::Census kCeiling{
+    .objects = 4000, .tweens = 1500, .frame_listeners = 8, .touch_listeners = 20, .emitters = 200};
+
+LevelProgress& RowOf(ProgressTable& table, int map, int level) {
+  if (std::ssize(table) <= map) table.resize(map + 1);
+  if (std::ssize(table[map]) <= level) table[map].resize(level + 1);
+  return table[map][level];
+}
+
+void ForEachRow(const ProgressTable& table, const auto& visit) {
+  for (int map = 0; map < std::ssize(table); ++map) {
+    for (int level = 0; level < std::ssize(table[map]); ++level) visit(map, level, table[map][level]);
+  }
+}
+
+void RequireKept(const ProgressTable& earlier) {
+  ForEachRow(earlier, [](int map, int level, const LevelProgress& before) {
+    const LevelProgress now = ProgressOf(map, level);
+    if (now.stars >= before.stars && now.open >= before.open) return;
+    throw std::runtime_error(fmt::format("level {} of map {} had {} stars and now has {}; open was {} and is {}",
+                                         level + 1, map + 1, before.stars, now.stars, before.open, now.open));
+  });
+}
+
+// A recall first opens levels on the server's word alone, and takes back those for which no score follows. So only a
+// level with a score counts, and the one after it.
+void NoteEarned(ProgressTable& earned) {
+  bool after_win = true;
+  ForEachRow(Config::map_save, [&](int map, int level, const LevelProgress& row) {
+    const bool won = row.open && row.stars > 0 && row.score > 0;
+    if (won || after_win) RowOf(earned, map, level) = {.open = row.open, .stars = won ? row.stars : 0};
+    after_win = won;
+  });
+}
+
+}  // namespace
+
+void Require(bool condition, std::string_view complaint) {
+  if (!condition) throw std::runtime_error(std::string(complaint));
+}
+
+void Invariants::CheckState() {
+  Require(Config::hearts >= 0 && Config::hearts <= kMaxHearts, "the hearts are out of range");
+  Require(Config::coins >= 0 && Config::coins_total >= 0, "the coins are negative");
+  NoteVictory();
+  RequireKept(won_here_);
+  RequireKept(earned_);
+  NoteEarned(earned_);
+}
+
+void Invariants::CheckStage() {
+  Config::stage->Render(draw_list_);
+  for (const DrawList::Quad& quad : draw_list_.quads()) {
+    for (const DrawList::Vertex& corner : quad) {
+      Require(std::isfinite(corner.x + corner.y + corner.u + corner.v), "a picture is drawn at no finite place");
+    }
+  }
+  const auto [objects, tweens, frame_listeners, touch_listeners, emitters] = Config::stage->TakeCensus();
+  if (objects > kCeiling.objects || tweens > kCeiling.tweens || frame_listeners > kCeiling.frame_listeners ||
+      touch_listeners > kCeiling.touch_listeners || emitters > kCeiling.emitters) {
+    throw std::runtime_error(fmt::format("the stage has grown to {} objects, {} tweens, {} + {} listeners, {} emitters",
+                                         objects, tweens, frame_listeners, touch_listeners, emitters));
+  }
+}
+
+void Invariants::Relaunched() { earned_.clear(); }
+
+void Invariants::NoteVictory() {
+  if (!Config::lvl || !Config::lvl->winds.Find("victory")) return;
+  const LevelManager& level = LiveLevel();
+  const int map = level.place().cur_map;
+  const int index = level.place().cur_loc;
+  LevelProgress& row = RowOf(won_here_, map, index);
+  row.stars = std::max(row.stars, level.rules().score.stars());
+  // Unless a download has changed which level is the next.
+  if (&level.data() == Config::locs.get() && index + 1 < level.data().LevelCount(map)) {
+    RowOf(won_here_, map, index + 1).open = true;
+  }
+}
+
+}  // namespace torvane
