@@ -49,6 +49,7 @@ class Episode {
   void TapControl() { hands_.TapControl(); }
   void Fidget() { hands_.Fidget(); }
   void Swipe() { hands_.Swipe(); }
+  void UseBooster();
   void Idle() { Pass(random_.Below(600)); }
   void Resize();
   void ResizeAbsurdly();
@@ -87,6 +88,7 @@ const Episode::Deed Episode::kDeeds[] = {
     {"tap a control", 900, &Episode::TapControl},
     {"fidget", 500, &Episode::Fidget},
     {"swipe", 250, &Episode::Swipe},
+    {"use a booster", 150, &Episode::UseBooster},
     {"idle", 6, &Episode::Idle},
     {"resize", 40, &Episode::Resize},
     {"resize absurdly", 8, &Episode::ResizeAbsurdly},
@@ -164,6 +166,13 @@ void Episode::PlayAWhile() {
     PlayOn();
     Pass(20);
   }
+}
+
+void Episode::UseBooster() {
+  if (!Config::lvl) return;
+  hands_.TapBooster();
+  Pass(random_.Below(40));
+  if (!player_.TapInWindow({"use_buff_now", "buy_buff"})) hands_.Swipe();
 }
 
 void Episode::Resize() {

@@ -26,6 +26,9 @@ void ChooseSavedGame(Rig& rig, Random& random) {
   save.Write(key::kCoinsTotal, random.Below(OneIn(random, 2) ? 5 : 5000));
   save.Write(key::kLooseCnt, random.Below(25));
   save.Write(key::kWastedHearts, random.Below(30));
+  CountTable stock;
+  for (const std::string_view booster : kBoosterTexts) stock.emplace(booster, OneIn(random, 4) ? -1 : random.Below(30));
+  save.Write(key::kBuffSave, stock);
   if (OneIn(random, 2)) save.Write(key::kStartGift, 5);
   if (OneIn(random, 2)) save.Write(key::kRated, -1);
   if (OneIn(random, 4)) {

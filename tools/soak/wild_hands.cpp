@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 #include "board/grid.h"
+#include "level/right_panel.h"
 #include "soak/world/chance.h"
 #include "support/level_play.h"
 
@@ -42,6 +43,14 @@ void WildHands::Swipe() {
   const Vec2 step{random_.Between(-50, 50), random_.Between(-50, 50)};
   Press(0, from);
   for (int i = 0; i < 4; ++i) rig_.Move(*fingers_[0] += step);
+  Lift(0);
+}
+
+void WildHands::TapBooster() {
+  if (!Config::lvl || LiveLevel().cont_right().buffs().empty()) return;
+  const std::optional<Vec2> at = rig_.Reach(*AnyOf(random_, LiveLevel().cont_right().buffs()));
+  if (!at) return;
+  Press(0, *at);
   Lift(0);
 }
 

@@ -19,6 +19,8 @@ class WildHands {
   void Fidget();
   // On any cell in any direction, whatever the board is doing; elsewhere, anywhere.
   void Swipe();
+  // In a level, any of its boosters.
+  void TapBooster();
   // Says whether any finger was down.
   bool LiftAll();
 

@@ -17,7 +17,7 @@ void ScriptedNetwork::Poll() {
     if (delivery.reply.frames_late-- > 0) {
       under_way_.push_back(std::move(delivery));
     } else if (delivery.handler && delivery.owner.IsAlive()) {
-      delivery.handler(delivery.reply.answer);
+      dispatcher_.Run(delivery.handler, delivery.reply.answer);
     }
   }
 }
@@ -26,7 +26,7 @@ void ScriptedNetwork::Hurry() {
   for (Delivery& delivery : under_way_) delivery.reply.frames_late = 0;
 }
 
-OnlineRig::OnlineRig() : rig_(nullptr, &network_, &NewSocialClient()) {
+OnlineRig::OnlineRig() : rig_(nullptr, RealNetwork{network_, NewSocialClient(), dispatcher_}) {
   rig_.before_frame = [this] {
     network_.Poll();
     social_->Poll();
@@ -40,6 +40,8 @@ void OnlineRig::Restart() {
 }
 
 // Always at the same address, which the platform refers to.
-SocialClient& OnlineRig::NewSocialClient() { return social_.emplace("http://social.test", network_, social_stores_); }
+SocialClient& OnlineRig::NewSocialClient() {
+  return social_.emplace("http://social.test", network_, social_stores_, dispatcher_);
+}
 
 }  // namespace torvane

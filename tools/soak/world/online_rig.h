@@ -17,6 +17,8 @@ class ScriptedNetwork final : public Http {
     int frames_late = 0;
   };
 
+  explicit ScriptedNetwork(Dispatcher& dispatcher) : dispatcher_(dispatcher) {}
+
   void Get(const std::string& url, Owner owner, Handler handler) override;
   void PostForm(const std::string& url, const std::vector<FormField>&, Owner owner, Handler handler) override;
 
@@ -35,6 +37,7 @@ class ScriptedNetwork final : public Http {
     Handler handler;
   };
 
+  Dispatcher& dispatcher_;
   std::vector<Delivery> under_way_;
 };
 
@@ -52,7 +55,8 @@ class OnlineRig {
  private:
   SocialClient& NewSocialClient();
 
-  ScriptedNetwork network_;
+  Dispatcher dispatcher_;
+  ScriptedNetwork network_{dispatcher_};
   FakeStores social_stores_;
   std::optional<SocialClient> social_;
   Rig rig_;
