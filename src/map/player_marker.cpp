@@ -14,11 +14,12 @@ constexpr double kAvaSide = 50 * 1.11;
 
 }  // namespace
 
-PlayerMarker::PlayerMarker(const ShownMap& shown, MapView& view) : shown_(shown), view_(view), start_(SavedPlace()) {
+PlayerMarker::PlayerMarker(const ShownMap& shown, MapView& view) : shown_(shown), view_(view) {
   name = "player_icon";
   touchable = false;
   visible = shown.furthest;
-  MoveTo(start_);
+  MoveTo({Config::my_so->Adopt(key::kPlayerX, shown.Level(0).qel_map_x),
+          Config::my_so->Adopt(key::kPlayerY, shown.Level(0).qel_map_y)});
   AddPicture(view.atlas["new_player_icon"], {.at = {0, -10}, .anchor = kBottomCenter});
 }
 
@@ -46,11 +47,7 @@ void PlayerMarker::RemoveAva() {
   if (player_ava_) std::exchange(player_ava_, nullptr)->RemoveFromParent();
 }
 
-Vec2 PlayerMarker::SavedPlace() const {
-  return {Config::my_so->Adopt(key::kPlayerX, shown_.Level(0).qel_map_x),
-          Config::my_so->Adopt(key::kPlayerY, shown_.Level(0).qel_map_y)};
-}
-
+// Progress recalled from the server can drop the step at any moment, and the place that it has saved then holds.
 bool PlayerMarker::IsStepPending() const { return shown_.new_level == Config::next_step; }
 
 void PlayerMarker::ReachedNext() {
@@ -59,9 +56,8 @@ void PlayerMarker::ReachedNext() {
 }
 
 void PlayerMarker::SaveArrival() {
+  if (!IsStepPending()) return;
   Config::my_so->Write(key::kNextStep, Config::next_step = -1);
-  // Progress recalled from the server in mid-walk has saved a place of its own for the marker, and that one holds.
-  if (SavedPlace() != start_) return;
   Config::my_so->Write(key::kPlayerX, static_cast<int>(x));
   Config::my_so->Write(key::kPlayerY, static_cast<int>(y));
 }

@@ -24,14 +24,12 @@ class PlayerMarker : public Panel {
   bool went_away = false;  // A level is being started, so an arrival is not celebrated any more.
 
  private:
-  Vec2 SavedPlace() const;
   bool IsStepPending() const;
   void ReachedNext();
   void SaveArrival();
 
   const ShownMap& shown_;
   MapView& view_;
-  const Vec2 start_;
   Ref<Image> player_ava_;
   bool set_out_ = false;
 };

@@ -148,6 +148,13 @@ void UpdateMapScores(const std::vector<LevelScore>& scores) {
   CallWebService("postProgress", {{"User", Config::fb_id}, {"Progress", progress}});
 }
 
+// A walk that a win left pending would lead the marker away from any other place, perhaps to a closed level.
+void DropStepUnlessTo(Place place) {
+  AdoptNextStep();
+  if (place.map == Config::rem_map - 1 && place.quad == Config::next_step) return;
+  Config::my_so->Write(key::kNextStep, Config::next_step = -1);
+}
+
 void MovePlayerTo(int level) {
   Row(level).open = true;
   const auto [true_rem_map, true_rem_quad] = PlaceOf(level);
@@ -181,7 +188,9 @@ void GetMapScoreResponse(const json& answer, int max_level, int local_frontier) 
   const std::set<int> held_higher = Merge(entries);
   FixZero(frontier);
   const std::vector<LevelScore> upload = ScoresToUpload(held_higher);
-  MovePlayerTo(std::min(frontier, LastLevel()));
+  const int next_level = std::min(frontier, LastLevel());
+  DropStepUnlessTo(PlaceOf(next_level));
+  MovePlayerTo(next_level);
   // One flush, now that the frontier is open again: a kill must not find the table without a level to play.
   Config::my_so->Flush();
 

@@ -3,6 +3,7 @@
 #include "map/map_fixture.h"
 #include "map/player_marker.h"
 #include "online/friend_data.h"
+#include "online/progress_recall.h"
 #include "online/score_panel.h"
 #include "shell/booster_stock.h"
 #include "support/screenshot.h"
@@ -129,7 +130,7 @@ TEST_F(MapSocialTest, AShareWaitsForTheLoginAndTheRecallRebuildsTheMap) {
   ComeFromWin(15, [](GameData& data) { data.rate_box.start_at = data.fb_offer.level = 99; });
   TapAndWait("post_about_win_after");
   TapAndWait("fb_connect_btn");
-  ASSERT_NE(Config::next_step, -1) << "the recall is meant to come while the marker walks";
+  ASSERT_TRUE(Wears("lev_16", "new_level_lock")) << "the recall is meant to come while the marker walks";
   EXPECT_THAT(Windows(), ElementsAre("share_offer_after", "login_success", "progress_upgraded", "share_offer_after"));
   TapAndWait("post_about_win_after");
   EXPECT_EQ(social.shares.size(), 1u);
@@ -138,6 +139,23 @@ TEST_F(MapSocialTest, AShareWaitsForTheLoginAndTheRecallRebuildsTheMap) {
   EXPECT_EQ(Map().shown().cur_map, 1);
   EXPECT_EQ(Map().player_icon().Position(), Map().shown().PlaceOf(10));
   EXPECT_THAT(Windows(), IsEmpty());
+}
+
+TEST_F(MapSocialTest, ARecallAwayFromTheMapKeepsOnlyAStepThatLeadsToTheRecalledLevel) {
+  Launch(40);
+  const auto step_after_recall_of = [this](const std::string& level) {
+    Config::my_so->Write(key::kNextStep, 40);
+    FbMemory();
+    http.Reply("fbLogin.php", R"({"FBIDIsNew":"false","MaxLevel":")" + level + R"("})");
+    http.Reply("receiveProgress.php", R"({"Progress":[{"Level":")" + level + R"(","Score":"900"}]})");
+    return Saved("next_step");
+  };
+  EXPECT_EQ(step_after_recall_of("40"), "40");
+  EXPECT_EQ(step_after_recall_of("70"), "-1");
+  OpenMap();
+  RunSeconds(6);
+  EXPECT_EQ(Map().player_icon().Position(), Map().shown().PlaceOf(10));
+  EXPECT_TRUE(Wears("lev_41", "new_level_lock"));
 }
 
 TEST_F(MapSocialTest, ThePostGiftComesADayAfterTheShare) {
