@@ -114,6 +114,11 @@ Play Then(Play play, const char* control) {
   };
 }
 
+void ShareGiftPost(Rig& rig) {
+  WithFriends(Tapping(6, {"postgift", "gift_post"}))(rig);
+  rig.RunSeconds(2);
+}
+
 void Busy(Rig& rig) {
   rig.social.holding = true;
   Tapping(6, {"settings", "fb_login"})(rig);
@@ -146,9 +151,10 @@ std::vector<Scene> MapScenes() {
                                {"map_advert", Then(Banner, "advert")},
                                {"map_invite", WithFriends(Tapping(6, {"invite_btn"}))},
                                {"map_post_offer", Tapping(6, {"postgift"})},
+                               {"map_post_success", ShareGiftPost},
                                {"map_wait_for_post", Then(Countdowns, "postgift")}};
-  for (const char* kind : {"share_offer", "share_offer_after", "fb_info", "need_fb", "progress_upgraded",
-                           "post_success", "post_fail", "login_success", "login_fail", "login_cancel", "logout"}) {
+  for (const char* kind : {"share_offer", "share_offer_after", "fb_info", "need_fb", "progress_upgraded", "post_fail",
+                           "login_success", "login_fail", "login_cancel", "logout"}) {
     scenes.push_back({std::string("map_") + kind, Opening(kind)});
   }
   for (int map = 0; map < 6; ++map) {
