@@ -102,8 +102,9 @@ void TimedOffers::DefineActionIcon() {
   action_icon_->SetRegion(Config::atlas[Current()->icon_tex]);
   action_icon_->CenterPivot();
   action_icon_->SetScale(1);
-  for (TextField* text : {action_timer_.get(), action_timer_title_.get()})
+  for (TextField* text : {action_timer_.get(), action_timer_title_.get()}) {
     Config::tweens().To(*text, 0.6, {.alpha = 1});
+  }
 }
 
 void TimedOffers::UpdateActionTimer() {

@@ -12,13 +12,13 @@
 namespace torvane {
 namespace {
 
-constexpr PictureStyle kIcon{.at = {0, -90}, .scale = 1.3};
+constexpr PictureStyle kIcon{.at = {0, -90}};
 constexpr double kButtonY = 160;
 
 void AddHeading(WindowPattern& window, std::string_view title_id, const BoosterData& booster, std::string_view count) {
   window.AddText(title_id, {.at = {0, -200}, .box = {520, 70}});
   window.AddPicture(booster.icon, kIcon);
-  window.AddLabel(count, {.at = kIcon.at + Vec2{0, 40}, .box = {80, 40}, .size = 21});
+  window.AddLabel(count, {.at = kIcon.at + Vec2{40, 40}, .box = {80, 40}, .size = 16});
 }
 
 void AddDescription(WindowPattern& window, std::string_view text, double size) {

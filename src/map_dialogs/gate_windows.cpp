@@ -21,7 +21,7 @@ void SaveGate(const LevelData& gate, int state) {
 
 // The bar shows the share of all the stars that could have been won so far, not of those that the gate asks for.
 void AddStarCount(WindowPattern& window, const ShownMap& shown, const LevelData& gate) {
-  const Rect bar = window.AddPicture("line_fon", {.at = {0, -14}, .anchor = kTopCenter})->Bounds();
+  const Rect bar = window.AddPicture("line_fon", {.at = {0, 10}, .anchor = kTopCenter})->Bounds();
   const double share = shown.total_stars > 0 ? static_cast<double>(shown.cur_stars) / shown.total_stars : 0;
   window.AddPicture("line_green", {.at = bar.Corner(), .anchor = kTopLeft})->CutTo(share);
   window.AddLabel(std::to_string(shown.cur_stars) + Config::Text("from_word") + std::to_string(gate.enter_stars),

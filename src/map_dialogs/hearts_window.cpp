@@ -30,7 +30,7 @@ void BuildNotFullHearts(WindowPattern& window, const ShownMap& shown, int price)
   if (!ProgressOf(shown.cur_map, offer.offer_start).open) return;
   refill->x = -140;
   window.AddText("recover_5", {.at = {refill->x, kCaptionY}, .box = kCaptionBox, .size = 24});
-  window.AddPicture("heart", {.at = {0, -60}, .scale = 1.5});
+  window.AddPicture("heart", {.at = {0, -60}});
   AddUnlimitedOffer(window, offer);
 }
 

@@ -101,7 +101,7 @@ void ScorePanel::AlignScore() {
     invite_label_->SetBox({88, 60});
     invite_label_->SetFontSize(18);
     invite_label_->SetAlign(Align::kLeft);
-    invite_label_->MoveTo({112, 60});
+    invite_label_->MoveTo({120, 60});
     scroll_cont_->MoveTo({2, 95});
     scroll_cont_->SetClip({-30, 0, 240, 515}, ScrollList::Axis::kVertical, 515);
     scroll_cont_->scroll_body->SetScale(0.8);

@@ -99,9 +99,9 @@ def save_rows():
         save(f"window{number}", 22, 96, place(card(110, 96), -x))
     save("invite_tab", 280, 84, card(280, 84), sunken(box(10, 9, 64, 64, 7), "teal"))
     save("hp_back_2", 170, 56, panel(170, 56, rim=4.5, radius=24))
-    save("line_fon", 420, 32, solid(box(1.5, 1.5, 417, 29, 14.5), "gold", edge=1.5),
-         fill(box(4, 4, 412, 24, 12), "night", filter="url(#inset)"))
-    save("line_green", 420, 32, place(bar(410, 22, "green"), 5, 5))
+    save("line_fon", 420, 18, solid(box(1.5, 1.5, 417, 15, 7.5), "gold", edge=1.5),
+         fill(box(3.5, 3.5, 413, 11, 5.5), "night", filter="url(#inset)"))
+    save("line_green", 420, 18, place(bar(412, 10, "green"), 4, 4))
 
 
 save_frame()
