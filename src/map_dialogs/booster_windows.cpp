@@ -13,12 +13,15 @@ namespace torvane {
 namespace {
 
 constexpr PictureStyle kIcon{.at = {0, -90}};
+constexpr Vec2 kCountAt = kIcon.at + Vec2{40, 40};
 constexpr double kButtonY = 160;
 
 void AddHeading(WindowPattern& window, std::string_view title_id, const BoosterData& booster, std::string_view count) {
   window.AddText(title_id, {.at = {0, -200}, .box = {520, 70}});
   window.AddPicture(booster.icon, kIcon);
-  window.AddLabel(count, {.at = kIcon.at + Vec2{40, 40}, .box = {80, 40}, .size = 16});
+  if (count.empty()) return;
+  window.AddPicture("boost_count", {.at = kCountAt});
+  window.AddLabel(count, {.at = kCountAt, .box = {80, 40}, .size = 16});
 }
 
 void AddDescription(WindowPattern& window, std::string_view text, double size) {

@@ -3,14 +3,23 @@
 #include "shell/booster_stock.h"
 
 namespace torvane {
+namespace {
+
+constexpr Vec2 kCountAt{0, 30};
+
+}  // namespace
 
 BuffBtn::BuffBtn(BoosterData booster, bool locked) : booster(std::move(booster)), lock(locked) {
   name = "buff";
   icon_ = AddPicture(this->booster.icon);
   icon_->touchable = true;
-  cnt_text_ = AddLabel("", {.at = {0, 30}, .box = {80, 80}, .size = 16});
+  if (lock) {
+    AddPicture("new_boost_shad");
+  } else {
+    AddPicture("boost_count", {.at = kCountAt});
+  }
+  cnt_text_ = AddLabel("", {.at = kCountAt, .box = {80, 80}, .size = 16});
   cnt_text_->visible = !lock;
-  if (lock) AddPicture("new_boost_shad");
   TextUpdate();
 }
 

@@ -1,4 +1,4 @@
-"""The boosters' medals, their lock and the ring around the selected one."""
+"""The boosters' medals, the plate for their count, their lock and the ring around the selected one."""
 
 from emblems import bomb, flower, mine, moves, padlock, plus, stopwatch
 from widgets import (box, burst, circle, fill, line, medal, place, polar, polygon, save_centred,
@@ -39,14 +39,11 @@ def cross():
 
 
 def booster(paint, sign):
-    """A medal with its sign and, at the bottom, the jewel that the count is written on."""
+    """A medal with its sign."""
     return "".join([
         medal(SIZE, paint),
         fill(burst(12, 32, 15), "#fff", opacity=0.2), fill(circle(30), "halo", opacity=0.5),
-        place(shadowed(sign), 0, -5, 0.95),
-        shadowed(solid(box(-17, 19.5, 34, 21, 10.5), "gold", edge=1.4)),
-        fill(box(-14.5, 22, 29, 16, 8), "teal", stroke="#7c3608", stroke_width=0.8),
-        fill(box(-11, 23, 22, 6, 3), "gloss", opacity=0.6),
+        place(shadowed(sign), 0, -2),
     ])
 
 
@@ -65,6 +62,9 @@ BOOSTERS = (
 for number, (medal_paint, medal_sign) in enumerate(BOOSTERS, 1):
     save_centred(f"boost_new_{number}", SIZE, booster(medal_paint, medal_sign),
                  parts=["gems", "treasure"])
+save_centred("boost_count", 48, shadowed(solid(box(-19, -11.5, 38, 23, 11.5), "gold", edge=1.4)),
+             fill(box(-16.5, -9, 33, 18, 9), "teal", stroke="#7c3608", stroke_width=0.8),
+             fill(box(-13, -8, 26, 7, 3.5), "gloss", opacity=0.6))
 save_centred("new_boost_shad", SIZE, fill(circle(42.6, 0, -0.6), "#1c2450", opacity=0.62),
              place(shadowed(padlock()), scale=0.9))
 save_centred("new_select_buff", 104, line(circle(45), "#ffe340", 7, filter="url(#soften)"),
