@@ -26,7 +26,8 @@ class Graphics {
 
   virtual ~Graphics() = default;
 
-  // Loads a picture of the asset folder, such as "common_atlas.png". Throws std::runtime_error, naming the file.
+  // Loads a picture of the asset folder, such as "common_atlas.png". Throws std::runtime_error, naming the file;
+  // for one that is broken beyond its header, the Draw that first shows it does.
   virtual std::shared_ptr<const Texture> LoadTexture(const std::string& file) = 0;
 
   // Starts decoding a file on another thread, so that the LoadTexture that follows does not hold up a frame.

@@ -1,8 +1,5 @@
 #include "support/fake_graphics.h"
 
-#include <fstream>
-#include <limits>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/texture.h"
@@ -32,12 +29,8 @@ class FakeTexture final : public Texture {
 }  // namespace
 
 std::shared_ptr<const Texture> FakeGraphics::LoadTexture(const std::string& file) {
-  const std::string path = asset_folder_ + "/" + file;
-  std::string header(24, '\0');
-  std::ifstream(path, std::ios::binary).read(header.data(), std::ssize(header));
-  const auto size = PeekPictureSize(header, std::numeric_limits<int>::max());
-  if (!size) throw std::runtime_error("cannot load the picture " + path);
-  return MakeTexture(size->width, size->height);
+  const PictureSize size = LoadPictureSize(asset_folder_ + "/" + file);
+  return MakeTexture(size.width, size.height);
 }
 
 std::shared_ptr<const Texture> FakeGraphics::DecodeTexture(std::string_view bytes) {

@@ -75,6 +75,20 @@ void Screenshot::SavePng(const std::string& path) const {
   if (!(file << EncodePng() << std::flush)) throw std::runtime_error("cannot write " + path);
 }
 
+OffscreenTarget::OffscreenTarget(int width, int height) {
+  glGenRenderbuffers(1, &pixels_);
+  glBindRenderbuffer(GL_RENDERBUFFER, pixels_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels_);
+}
+
+OffscreenTarget::~OffscreenTarget() {
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(1, &pixels_);
+}
+
 class OffscreenRenderer::Context {
  public:
   Context() {
@@ -108,22 +122,11 @@ OffscreenRenderer::OffscreenRenderer(std::string asset_folder)
 OffscreenRenderer::~OffscreenRenderer() = default;
 
 Screenshot OffscreenRenderer::Capture(const Stage& stage, int width, int height) {
-  GLuint pixels = 0;
-  glGenRenderbuffers(1, &pixels);
-  glBindRenderbuffer(GL_RENDERBUFFER, pixels);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
-
+  const OffscreenTarget target(width, height);
   DrawList list;
   stage.Render(list);
   graphics_->Draw(list, {0, 0, width, height}, height);
   Screenshot shot = ReadFramebuffer(width, height);
-
-  glDeleteFramebuffers(1, &framebuffer);
-  glDeleteRenderbuffers(1, &pixels);
   if (const GLenum error = glGetError()) throw std::runtime_error("OpenGL error " + std::to_string(error));
   return shot;
 }

@@ -27,6 +27,19 @@ struct Screenshot {
 // The file of a blank picture.
 std::string Png(int width, int height);
 
+// A framebuffer in the current context, bound from its making.
+class OffscreenTarget {
+ public:
+  OffscreenTarget(int width, int height);
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+  ~OffscreenTarget();
+
+ private:
+  unsigned pixels_ = 0;
+  unsigned framebuffer_ = 0;
+};
+
 // The real renderer on a context that needs no display; one at a time. Load a stage's textures through graphics():
 //
 //   OffscreenRenderer renderer(asset_folder);

@@ -105,12 +105,12 @@ struct Desktop::Services {
   }
 
   void RunFrame(Application& application, int steps) {
-    audio.OpenDevice();  // Ahead of the first effect, which would otherwise be late.
     http.Poll();
     social.Poll();
     for (int step = 0; step < steps; ++step) application.Step();
     application.Draw();
     window->Present();
+    audio.OpenDevice();  // After the first frame, which need not wait for it, yet ahead of the first effect.
   }
 
   StderrLog log;

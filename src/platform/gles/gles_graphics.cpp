@@ -29,6 +29,10 @@ Picture LoadPictureOnThisThread(const std::string& path) {
   return LoadPicture(path);
 }
 
+std::future<Picture> StartDecoding(const std::string& path) {
+  return std::async(std::launch::async, LoadPictureOnThisThread, path);
+}
+
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
 // GL counts rows from the bottom of the screen.
@@ -55,12 +59,12 @@ struct GlesGraphics::State {
 
   auto FindPrefetched(const std::string& path) { return std::ranges::find(prefetched, path, &Prefetched::path); }
 
-  Picture TakePicture(const std::string& path) {
+  std::future<Picture> TakeDecoding(const std::string& path) {
     const auto found = FindPrefetched(path);
-    if (found == prefetched.end()) return LoadPicture(path);
+    if (found == prefetched.end()) return StartDecoding(path);
     std::future<Picture> picture = std::move(found->picture);
     prefetched.erase(found);
-    return picture.get();
+    return picture;
   }
 
   GlesPainter& Painter() { return painter ? *painter : painter.emplace(); }
@@ -85,14 +89,17 @@ GlesGraphics::GlesGraphics(std::string asset_folder) : state_(std::make_unique<S
 
 GlesGraphics::~GlesGraphics() {
   if (state_->painter) state_->painter->Release();
-  ++state_->ledger->context;
+  state_->ledger->LoseContext();
 }
 
 std::shared_ptr<const Texture> GlesGraphics::LoadTexture(const std::string& file) {
   std::shared_ptr<const Texture> texture = state_->loaded[file].lock();
   if (!texture) {
     const std::string path = state_->PathOf(file);
-    texture = GlesTexture::FromPicture(state_->ledger, state_->TakePicture(path), [path] { return LoadPicture(path); });
+    const auto decoding = std::make_shared<std::future<Picture>>(state_->TakeDecoding(path));
+    texture = GlesTexture::FromPicture(state_->ledger, LoadPictureSize(path), [path, decoding] {
+      return decoding->valid() ? decoding->get() : LoadPicture(path);
+    });
     state_->loaded[file] = texture;
   }
   return texture;
@@ -102,19 +109,21 @@ void GlesGraphics::Prefetch(const std::string& file) {
   const std::string path = state_->PathOf(file);
   if (!state_->loaded[file].expired() || state_->FindPrefetched(path) != state_->prefetched.end()) return;
   if (state_->prefetched.size() == kMaxPrefetched) state_->prefetched.pop_front();
-  state_->prefetched.push_back({path, std::async(std::launch::async, LoadPictureOnThisThread, path)});
+  state_->prefetched.push_back({path, StartDecoding(path)});
 }
 
 std::shared_ptr<const Texture> GlesGraphics::DecodeTexture(std::string_view bytes) {
-  const std::optional<Picture> picture = DecodePicture(bytes, kMaxDownloadedSide);
+  std::optional<Picture> picture = DecodePicture(bytes, kMaxDownloadedSide);
   if (!picture) return nullptr;
-  return GlesTexture::FromPicture(state_->ledger, *picture, [bytes = std::string(bytes)] {
-    return DecodePicture(bytes, kMaxDownloadedSide).value();
+  const PictureSize size = picture->front().size;
+  const auto decoded = std::make_shared<Picture>(*std::move(picture));
+  return GlesTexture::FromPicture(state_->ledger, size, [decoded, bytes = std::string(bytes)] {
+    return decoded->empty() ? DecodePicture(bytes, kMaxDownloadedSide).value() : std::exchange(*decoded, {});
   });
 }
 
 void GlesGraphics::Draw(const DrawList& list, const Viewport& viewport, int screen_height) {
-  // Blurs and restored textures are made first, since that disturbs the state set below.
+  // New and restored textures are made first, since that disturbs the state set below.
   for (const DrawList::Batch& batch : list.batches()) state_->NameOf(batch);
 
   glDisable(GL_SCISSOR_TEST);
@@ -136,7 +145,7 @@ void GlesGraphics::Draw(const DrawList& list, const Viewport& viewport, int scre
 std::size_t GlesGraphics::TextureBytes() const { return state_->ledger->live_bytes; }
 
 void GlesGraphics::RestoreContext() {
-  ++state_->ledger->context;
+  state_->ledger->LoseContext();
   state_->painter.reset();
 }
 

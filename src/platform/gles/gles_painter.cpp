@@ -63,28 +63,6 @@ void main() {
   pixel = sum / total;
 })";
 
-GLuint BuildProgram(const char* vertex_source, const char* fragment_source) {
-  const GLuint program = glCreateProgram();
-  for (const auto& [type, source] :
-       {std::pair{GL_VERTEX_SHADER, vertex_source}, {GL_FRAGMENT_SHADER, fragment_source}}) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-  }
-  glLinkProgram(program);
-
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    std::array<char, 256> log{};
-    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-    throw std::runtime_error(std::string("OpenGL ES 3 cannot build the shaders: ") + log.data());
-  }
-  return program;
-}
-
 const void* BufferOffset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
@@ -183,6 +161,28 @@ void GlesPainter::Blur(GLuint source, const Rect& part, double radius, GLuint ta
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
   glDeleteFramebuffers(1, &framebuffer);
   glDeleteTextures(1, &halfway);
+}
+
+GLuint BuildProgram(const char* vertex_source, const char* fragment_source) {
+  const GLuint program = glCreateProgram();
+  for (const auto& [type, source] :
+       {std::pair{GL_VERTEX_SHADER, vertex_source}, {GL_FRAGMENT_SHADER, fragment_source}}) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    std::array<char, 256> log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    throw std::runtime_error(std::string("OpenGL ES 3 cannot build the shaders: ") + log.data());
+  }
+  return program;
 }
 
 GLuint CreateGlTexture(int width, int height, int mip_levels) {

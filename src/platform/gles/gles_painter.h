@@ -38,6 +38,9 @@ class GlesPainter {
   std::size_t indexed_quads_ = 0;
 };
 
+// Throws std::runtime_error when the context cannot build it.
+GLuint BuildProgram(const char* vertex_source, const char* fragment_source);
+
 // A bound RGBA texture with clamped edges and undefined contents.
 GLuint CreateGlTexture(int width, int height, int mip_levels);
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/texture.h"
 #include "platform/gles/gles_painter.h"
@@ -12,21 +13,25 @@ namespace torvane {
 
 // What the textures of one renderer share. They hold it, so they may outlive the renderer.
 struct TextureLedger {
-  int context = 1;  // Counts up whenever a context goes, taking every texture name with it.
+  // A context takes every texture name with it.
+  void LoseContext() { *this = {.context = context + 1}; }
+
+  int context = 1;
   std::size_t live_bytes = 0;
 };
 
-// A texture that keeps the recipe for its contents instead of a copy, and follows it again after a lost context.
+// A texture that keeps the recipe for its contents instead of a copy. It follows the recipe when it is first drawn, and
+// again after a lost context. Until then it takes no memory, so two screens' atlases never take theirs at once.
 class GlesTexture final : public Texture, public std::enable_shared_from_this<GlesTexture> {
  public:
   // Fills the named texture, which is bound.
   using Recipe = std::function<void(GLuint name, const GlesPainter& painter)>;
 
-  // Uploads `picture` at once, with mipmaps. `reload` must give the same picture again.
-  static std::shared_ptr<const GlesTexture> FromPicture(std::shared_ptr<TextureLedger> ledger, const Picture& picture,
-                                                        std::function<Picture()> reload);
+  // `load` must give a picture of that size each time.
+  static std::shared_ptr<const GlesTexture> FromPicture(std::shared_ptr<TextureLedger> ledger, PictureSize size,
+                                                        std::function<Picture()> load);
 
-  GlesTexture(std::shared_ptr<TextureLedger> ledger, PictureSize size, int mip_levels, Recipe recipe);
+  GlesTexture(std::shared_ptr<TextureLedger> ledger, std::vector<PictureSize> mipmaps, Recipe recipe);
   ~GlesTexture() override;
 
   std::shared_ptr<const Texture> Blurred(const Rect& texels, double radius) const override;
@@ -35,11 +40,10 @@ class GlesTexture final : public Texture, public std::enable_shared_from_this<Gl
   GLuint Name(const GlesPainter& painter) const;
 
  private:
-  void Allocate() const;
   std::size_t Bytes() const;
 
   std::shared_ptr<TextureLedger> ledger_;
-  int mip_levels_;
+  std::vector<PictureSize> mipmaps_;
   Recipe recipe_;
   mutable GLuint name_ = 0;
   mutable int context_ = 0;

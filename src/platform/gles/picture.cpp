@@ -1,7 +1,10 @@
 #include "platform/gles/picture.h"
 
-#include <cstddef>
-#include <memory>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -10,7 +13,8 @@
 namespace torvane {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+constexpr std::size_t kMaxMipmaps = 4;
+constexpr std::size_t kPngHeaderBytes = 24;
 
 // Zero past the end.
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
@@ -43,8 +47,9 @@ PictureSize ClaimedSize(std::string_view bytes) {
   return {};
 }
 
-void Premultiply(std::vector<std::uint8_t>& pixels) {
-  for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
+void Premultiply(const Mipmap& mipmap) {
+  std::uint8_t* pixel = mipmap.pixels.get();
+  for (const std::uint8_t* end = pixel + mipmap.size.Bytes(); pixel != end; pixel += 4) {
     const int alpha = pixel[3];
     if (alpha == 255) continue;
     for (int channel = 0; channel < 3; ++channel) {
@@ -53,22 +58,69 @@ void Premultiply(std::vector<std::uint8_t>& pixels) {
   }
 }
 
+std::uint32_t Pixel(const std::uint8_t* bytes) {
+  std::uint32_t pixel = 0;
+  std::memcpy(&pixel, bytes, sizeof pixel);
+  return pixel;
+}
+
+// The mean of four pixels, two channels at a time.
+std::uint32_t Mean(const std::array<std::uint32_t, 4>& pixels) {
+  constexpr std::uint32_t kEveryOther = 0x00FF00FF;
+  std::uint32_t even = 0x00020002;
+  std::uint32_t odd = even;
+  for (const std::uint32_t pixel : pixels) {
+    even += pixel & kEveryOther;
+    odd += pixel >> 8 & kEveryOther;
+  }
+  return (even >> 2 & kEveryOther) | (odd >> 2 & kEveryOther) << 8;
+}
+
+Mipmap Halved(const Mipmap& finer, PictureSize size) {
+  Mipmap coarser{size, std::make_unique_for_overwrite<std::uint8_t[]>(size.Bytes())};
+  const std::size_t row_bytes = std::size_t{4} * finer.size.width;
+  const std::size_t right = finer.size.width > 1 ? 4 : 0;
+  const std::size_t down = finer.size.height > 1 ? row_bytes : 0;
+  std::uint8_t* to = coarser.pixels.get();
+  for (int row = 0; row < size.height; ++row) {
+    const std::uint8_t* from = finer.pixels.get() + row_bytes * 2 * row;
+    for (int column = 0; column < size.width; ++column, from += 8, to += 4) {
+      const std::uint32_t mean =
+          Mean({Pixel(from), Pixel(from + right), Pixel(from + down), Pixel(from + down + right)});
+      std::memcpy(to, &mean, sizeof mean);
+    }
+  }
+  return coarser;
+}
+
 // Closes the stream.
 std::optional<Picture> Decode(SDL_RWops* stream) {
-  Surface surface(stream ? IMG_Load_RW(stream, 1) : nullptr, SDL_FreeSurface);
+  std::shared_ptr<SDL_Surface> surface(stream ? IMG_Load_RW(stream, 1) : nullptr, SDL_FreeSurface);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   }
   if (!surface) return std::nullopt;
 
-  // Rows of four-byte pixels are never padded.
-  const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-  Picture picture{{surface->w, surface->h}, {first, first + std::ptrdiff_t{surface->pitch} * surface->h}};
-  Premultiply(picture.pixels);
+  // Rows of four-byte pixels are never padded, so the surface serves as it is. A copy would cost as much as decoding.
+  Picture picture{{{surface->w, surface->h}, {surface, static_cast<std::uint8_t*>(surface->pixels)}}};
+  Premultiply(picture.front());
+  const std::vector<PictureSize> sizes = MipmapSizes(picture.front().size);
+  while (picture.size() < sizes.size()) picture.push_back(Halved(picture.back(), sizes[picture.size()]));
   return picture;
 }
 
+std::runtime_error CannotLoad(const std::string& path) { return std::runtime_error("cannot load the picture " + path); }
+
 }  // namespace
+
+std::vector<PictureSize> MipmapSizes(PictureSize size) {
+  std::vector<PictureSize> sizes{size};
+  while (sizes.size() < kMaxMipmaps && std::max(size.width, size.height) > 1) {
+    size = {std::max(size.width / 2, 1), std::max(size.height / 2, 1)};
+    sizes.push_back(size);
+  }
+  return sizes;
+}
 
 std::optional<PictureSize> PeekPictureSize(std::string_view bytes, int max_side) {
   const PictureSize size = ClaimedSize(bytes);
@@ -81,9 +133,17 @@ std::optional<Picture> DecodePicture(std::string_view bytes, int max_side) {
   return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
+PictureSize LoadPictureSize(const std::string& path) {
+  std::string header(kPngHeaderBytes, '\0');
+  std::ifstream(path, std::ios::binary).read(header.data(), std::ssize(header));
+  const std::optional<PictureSize> size = PeekPictureSize(header, std::numeric_limits<int>::max());
+  if (!size) throw CannotLoad(path);
+  return *size;
+}
+
 Picture LoadPicture(const std::string& path) {
   std::optional<Picture> picture = Decode(SDL_RWFromFile(path.c_str(), "rb"));
-  if (!picture) throw std::runtime_error("cannot load the picture " + path);
+  if (!picture) throw CannotLoad(path);
   return *std::move(picture);
 }
 

@@ -40,6 +40,7 @@ bool SdlAudio::OpenDevice() {
   if (device_ == Device::kClosed) {
     device_ = OpenMixerQuietly() ? Device::kOpen : Device::kMissing;
     if (device_ == Device::kMissing) log_.Write(fmt::format("no sound: {}", SDL_GetError()));
+    if (const auto tune = std::exchange(waiting_tune_, std::nullopt); tune && device_ == Device::kOpen) Start(*tune);
   }
   return device_ == Device::kOpen;
 }
@@ -53,11 +54,15 @@ void SdlAudio::CloseDevice() {
 }
 
 void SdlAudio::PlayMusic(std::string_view name, int loops) {
-  if (!OpenDevice()) return;
+  if (device_ == Device::kClosed) waiting_tune_ = {std::string(name), loops};
+  if (device_ == Device::kOpen) Start({std::string(name), loops});
+}
+
+void SdlAudio::Start(const Tune& tune) {
   music_.reset();
-  music_bytes_ = ReadSound(name);
+  music_bytes_ = ReadSound(tune.name);
   music_.reset(Mix_LoadMUS_RW(Stream(music_bytes_), SDL_TRUE));
-  if (!music_ || Mix_PlayMusic(music_.get(), loops) != 0) log_.Write(fmt::format("cannot play {}", name));
+  if (!music_ || Mix_PlayMusic(music_.get(), tune.loops) != 0) log_.Write(fmt::format("cannot play {}", tune.name));
 }
 
 void SdlAudio::PlayEffect(std::string_view name) {
@@ -70,6 +75,7 @@ void SdlAudio::PlayEffect(std::string_view name) {
 }
 
 void SdlAudio::StopAll() {
+  waiting_tune_.reset();
   if (device_ != Device::kOpen) return;
   Mix_HaltMusic();
   Mix_HaltChannel(kAllChannels);
