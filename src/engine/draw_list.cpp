@@ -27,6 +27,14 @@ std::array<Vec2, 4> Corners(const Transform& transform, const Rect& rect) {
   return {corner, corner + across, corner + across + down, corner + down};
 }
 
+// Whether an upright, unclipped quad covers the whole stage, give or take rounding.
+bool Hides(const DrawState& state, const Rect& area, Vec2 stage_size) {
+  constexpr double kSlack = 0.01;
+  if (state.clip_rect || state.to_stage.x_axis.y != 0 || state.to_stage.y_axis.x != 0) return false;
+  const Rect covered = state.to_stage.Enclose(area).Intersection({{}, stage_size});
+  return covered.width > stage_size.x - kSlack && covered.height > stage_size.y - kSlack;
+}
+
 }  // namespace
 
 void DrawList::Reset(Vec2 stage_size) {
@@ -43,6 +51,7 @@ void DrawList::Add(const DrawState& state, const Rect& area, const Region& regio
 
   // An opaque picture that is fading has to blend after all.
   const bool opaque = blend == Blend::kOpaque && alpha == 1;
+  if (opaque && Hides(state, area, stage_size_)) Reset(stage_size_);
   const Batch* last = batches_.empty() ? nullptr : &batches_.back();
   if (!last || last->texture != region.texture.get() || last->opaque != opaque || last->clip_rect != state.clip_rect) {
     batches_.push_back({region.texture.get(), opaque, state.clip_rect, quads_.size(), 0});

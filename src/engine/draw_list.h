@@ -43,7 +43,7 @@ class DrawList {
   void Reset(Vec2 stage_size);
 
   // Stretches `part` of the upright region, given in fractions of its size, over `area` of the state's space. A quad
-  // that cannot be seen is left out.
+  // that cannot be seen is left out, and so is everything behind an opaque one that covers the stage.
   void Add(const DrawState& state, const Rect& area, const Region& region, const Rect& part, Color color, Blend blend);
 
   Vec2 stage_size() const { return stage_size_; }

@@ -29,6 +29,7 @@ MapView::MapView(const ShownMap& shown)
       shown_(shown),
       moon_image_(Add<Image>(atlas["vardel_map"])),
       shine_(AddPicture(atlas["shine"], {.at = Vec2{200, 200} + atlas["shine"].Size() / 2})) {
+  moon_image_->blend = Blend::kOpaque;
   shine_->visible = shown.furthest;
   if (shown.rem_shine > 0) shine_->MoveTo(shown.PlaceOf(shown.rem_shine - shown.base_cnt - 1));
   if (shown.new_level) {

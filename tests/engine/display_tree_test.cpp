@@ -125,6 +125,24 @@ TEST_F(DisplayTreeTest, QuadsOfOneTextureShareADrawCallAndUnseenOnesAreLeftOut) 
   EXPECT_EQ(list.batches()[0].quad_count, 3);
 }
 
+TEST_F(DisplayTreeTest, NothingIsDrawnBehindABackdropThatHidesItAll) {
+  AddBox(root_, "behind");
+  const auto backdrop = AddBox(root_, "backdrop", {{}, stage_.size});
+  backdrop->blend = Blend::kOpaque;
+  const auto quads_drawn = [this] {
+    DrawList list;
+    stage_.Render(list);
+    return list.quads().size();
+  };
+  EXPECT_EQ(quads_drawn(), 1);
+  for (const auto& [property, value] :
+       {std::pair{&backdrop->x, 0.5}, {&backdrop->alpha, 0.9}, {&backdrop->rotation, 0.1}}) {
+    const double before = std::exchange(*property, value);
+    EXPECT_EQ(quads_drawn(), 2);
+    *property = before;
+  }
+}
+
 TEST_F(DisplayTreeTest, AtlasGivesRegionsInUnitsAndFramesInOrder) {
   AtlasDescriptor descriptor = AtlasDescriptor::Parse(R"(<TextureAtlas imagePath="level.png">
       <SubTexture name="eff_02" x="20" y="0" width="8" height="8"/>

@@ -13,7 +13,9 @@ constexpr double kHalfBand = 40;
 }  // namespace
 
 SpinBackdrop::SpinBackdrop(const Atlas& atlas) {
-  AddPicture(atlas["spin_back"])->SetBlur(10);
+  const auto blurred = AddPicture(atlas["spin_back"]);
+  blurred->SetBlur(10);
+  blurred->blend = Blend::kOpaque;
   back_2_ = AddPicture(atlas["spin_back"]);
   back_2_->alpha = 0.7;
 }

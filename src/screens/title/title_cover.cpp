@@ -16,6 +16,7 @@ TitleCover::TitleCover(const Atlas& atlas)
       motes_(Add<ParticleEmitter>(Config::locs->part_snow, Config::atlas["part"])),
       title_logo_(AddPicture(atlas["back_5"])),
       title_qel_(AddPicture(atlas["back_4"], {.at = {0, kStageHeight}, .anchor = {0, 1}})) {
+  title_1_->blend = Blend::kOpaque;
   motes_->Start();
 }
 
