@@ -10,7 +10,7 @@ namespace torvane {
 
 // What the level makes of a board that has come to rest.
 enum class Verdict {
-  kUndecided,  // Goal items are still in the air. Call Board::ResumeSettle when the last one has arrived.
+  kUndecided,  // Not yet, as while goal items are in the air. Call Board::ResumeSettle when it is time.
   kPlayOn,     // Not won. That includes a failure, since the player may pay to continue.
   kWon,
 };
@@ -44,6 +44,8 @@ class BoardListener {
   // The level is won and its super bonus, if it has one, is over. Called at most once, and never after Board::End.
   virtual void OnVictory() = 0;
 
+  // True from the last move on. No swap starts then, as a line could not be paid for; a type chaser is free.
+  virtual bool IsOutOfMoves() const = 0;
   // Asked before each swipe, so that a tutorial can refuse it or end its step.
   virtual bool AllowSwipe(Cell from, Direction direction) = 0;
   // True while a tutorial runs or a booster is selected.

@@ -20,9 +20,8 @@ void SwipeInput::HandleMove(Vec2 position) {
 
   const Drag drag = *drag_;
   EndDrag();
-  if (drag.zone->active && board_.listener.AllowSwipe(drag.zone->cell, *direction)) {
-    SwitchCells(*drag.zone, *direction, drag.buffed);
-  }
+  if (!drag.zone->active || (board_.listener.IsOutOfMoves() && !StartsChase(drag, *direction))) return;
+  if (board_.listener.AllowSwipe(drag.zone->cell, *direction)) SwitchCells(drag, *direction);
 }
 
 std::optional<Direction> SwipeInput::DirectionOf(Vec2 travel) const {
@@ -31,16 +30,22 @@ std::optional<Direction> SwipeInput::DirectionOf(Vec2 travel) const {
   return std::nullopt;
 }
 
-void SwipeInput::SwitchCells(Zone& zone, Direction direction, bool buffed) {
-  if (buffed) board_.listener.OnSwitchSpent();
+bool SwipeInput::StartsChase(const Drag& drag, Direction direction) const {
+  // The switch booster moves a type chaser gem like any other, but only in a swipe to the right.
+  if (drag.buffed && direction == Direction::kRight) return false;
+  const Zone* neighbour = board_.grid.Find(drag.zone->cell + Step(direction));
+  return neighbour && (drag.zone->type == kColourless || neighbour->type == kColourless);
+}
 
+void SwipeInput::SwitchCells(const Drag& drag, Direction direction) {
+  if (drag.buffed) board_.listener.OnSwitchSpent();
+
+  Zone& zone = *drag.zone;
   Zone* neighbour = board_.grid.Find(zone.cell + Step(direction));
   if (!neighbour || !neighbour->active) return;
 
-  // The switch booster moves a type chaser gem like any other, but only in a swipe to the right.
-  const bool chases = zone.type == kColourless || neighbour->type == kColourless;
-  if (!chases || (buffed && direction == Direction::kRight)) {
-    board_.swaps.Start(zone, *neighbour, buffed);
+  if (!StartsChase(drag, direction)) {
+    board_.swaps.Start(zone, *neighbour, drag.buffed);
   } else if (zone.type == kColourless) {
     board_.chaser.RunTypeChaser(zone, *neighbour);
   } else {

@@ -29,7 +29,8 @@ class SwipeInput {
   };
 
   std::optional<Direction> DirectionOf(Vec2 travel) const;
-  void SwitchCells(Zone& zone, Direction direction, bool buffed);
+  bool StartsChase(const Drag& drag, Direction direction) const;
+  void SwitchCells(const Drag& drag, Direction direction);
 
   BoardParts& board_;
   std::optional<Drag> drag_;

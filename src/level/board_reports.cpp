@@ -18,9 +18,7 @@ void LevelManager::OnScore(int points, Vec2 position) {
 }
 
 void LevelManager::OnMoveSpent() {
-  if (rules_->limit.timed()) return;
-  if (!rules_->SpendMove()) FailLevel();
-  cont_left_->limit().UpdateMoves();
+  if (rules_->limit.SpendMove()) cont_left_->limit().UpdateMoves();
 }
 
 void LevelManager::PlaySound(std::string_view name) { PlayEffect(name); }
@@ -42,6 +40,8 @@ void LevelManager::OnSpecialItemCollected(Vec2 position) {
 }
 
 Verdict LevelManager::OnSettled() {
+  // The last bounce of a cascade can end under a window, and no result may open over that.
+  if (!winds.IsEmpty()) return Verdict::kUndecided;
   const Outcome outcome = rules_->Decide();
   if (outcome == Outcome::kUndecided) return Verdict::kUndecided;
   if (outcome == Outcome::kFailed) FailLevel();
@@ -63,6 +63,8 @@ void LevelManager::OnBoardOpened(bool first) {
 }
 
 void LevelManager::OnVictory() { Victory(); }
+
+bool LevelManager::IsOutOfMoves() const { return !rules_->limit.timed() && rules_->limit.IsUsedUp(); }
 
 bool LevelManager::AllowSwipe(Cell from, Direction direction) { return tutorial_->CheckTutorAction(from, direction); }
 

@@ -127,12 +127,10 @@ void LevelManager::Victory() {
   board_->End();
   boosters_->StopBuff();
   SaveVictory(place_, rules_->score);
-  cont_left_->visible = false;  // The friends' panel takes its place.
   CreateWindow("victory");
 }
 
 void LevelManager::FailLevel() {
-  if (won_ || winds.Find("fail")) return;
   CreateWindow("fail");
   Config::my_so->Flush();
 }
@@ -174,7 +172,7 @@ void LevelManager::TapBooster(DisplayObject& control) {
 void LevelManager::Framer() {
   if (!running_) return;
   if (!board_->IsReshuffling() && rules_->limit.Tick()) cont_left_->limit().UpdateTime();
-  // Taken here and not as the last item lands, so that no result opens over another window.
+  // A verdict that had to wait for flying items or for a window.
   if (!rules_->HasItemsInFlight()) board_->ResumeSettle();
   board_->Framer();
   if (running_ && notice_delay_.Tick()) winds.CheckNotifs();

@@ -72,6 +72,7 @@ class LevelManager final : public LevelScreen, private BoardListener {
   void OnNoCombinations() override;
   void OnBoardOpened(bool first) override;
   void OnVictory() override;
+  bool IsOutOfMoves() const override;
   bool AllowSwipe(Cell from, Direction direction) override;
   bool HoldsHintsBack() const override;
   void OnSwitchSpent() override;

@@ -8,12 +8,6 @@ bool LevelRules::AddScore(int points) {
   return true;
 }
 
-bool LevelRules::SpendMove() {
-  if (limit.timed()) return true;
-  limit.AddMoves(-1);
-  return limit.moves_cnt() >= 0;
-}
-
 bool LevelRules::LaunchItem(GoalKind kind) {
   if (!goals.Wants(kind)) return false;
   ++fly_items_;

@@ -18,8 +18,6 @@ class LevelRules {
 
   // Says whether the points earned a star. The first star meets the score goal.
   bool AddScore(int points);
-  // A swap has made a line. False when there was no move left to pay for it, which fails the level at once.
-  [[nodiscard]] bool SpendMove();
 
   // An item sets off for a goal, if that still wants any; each that does must land. Landing says whether it counted.
   [[nodiscard]] bool LaunchItem(GoalKind kind);

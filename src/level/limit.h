@@ -13,7 +13,6 @@ class Limit {
       : timed_(level.IsTimed()), moves_cnt_(level.moves_cnt), time_cnt_(level.time_cnt) {}
 
   bool timed() const { return timed_; }
-  // Below 0 when a swap has landed after the last move.
   int moves_cnt() const { return moves_cnt_; }
   int time_cnt() const { return time_cnt_; }
   bool IsUsedUp() const { return (timed_ ? time_cnt_ : moves_cnt_) < 1; }
@@ -22,6 +21,13 @@ class Limit {
   bool Tick() {
     if (!timed_ || !tick_cnt_.Tick() || time_cnt_ < 1) return false;
     --time_cnt_;
+    return true;
+  }
+
+  // A swap has made a line. Says whether that cost a move, which it does not on a timed level.
+  bool SpendMove() {
+    if (timed_) return false;
+    --moves_cnt_;
     return true;
   }
 

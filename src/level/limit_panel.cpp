@@ -31,7 +31,7 @@ void LimitPanel::UpdateTime() {
 }
 
 void LimitPanel::ShowMoves() {
-  if (!limit_.timed() && limit_.moves_cnt() >= 0) moves_txt_->SetNumber(limit_.moves_cnt());
+  if (!limit_.timed()) moves_txt_->SetNumber(limit_.moves_cnt());
 }
 
 }  // namespace torvane

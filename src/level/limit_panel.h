@@ -15,7 +15,6 @@ class LimitPanel : public Panel {
   // These two pop the counter; ShowMoves does not.
   void UpdateMoves();
   void UpdateTime();
-  // A count below 0 leaves the last number standing.
   void ShowMoves();
 
   Vec2 CounterOnStage() const { return LocalToStage(moves_txt_->Position()); }

@@ -64,6 +64,7 @@ class BoardTable : public DeafListener {
   void OnNoCombinations() override { ++heard["no combinations"]; }
   void OnBoardOpened(bool first) override { ++heard[first ? "opened" : "reopened"]; }
   void OnVictory() override { ++heard["victory"]; }
+  bool IsOutOfMoves() const override { return out_of_moves; }
   bool AllowSwipe(Cell, Direction) override { return !tutorial; }
   bool HoldsHintsBack() const override { return tutorial; }
   void OnSwitchSpent() override { ++heard["switch"]; }
@@ -72,6 +73,7 @@ class BoardTable : public DeafListener {
 
   Verdict verdict = Verdict::kPlayOn;
   bool tutorial = false;
+  bool out_of_moves = false;
   int moves_left = 0;
 
   int frame = 0;

@@ -36,6 +36,15 @@ TEST(Chaser, CountsASpecialItemThatItSwallows) {
   EXPECT_EQ(table.heard["item"], 1);
 }
 
+TEST(Chaser, IsTheOnlySwipeLeftWhenTheMovesHaveRunOut) {
+  BoardTable table({"F r"});
+  table.out_of_moves = true;
+  table.board().Swipe({0, 1}, kRight);
+  EXPECT_TRUE(table.board().IsAtRest());
+  table.board().Swipe({0, 1}, kLeft);
+  EXPECT_FALSE(table.board().IsAtRest());
+}
+
 TEST(Chaser, ASecondOneIsRefusedAndKept) {
   BoardTable table({"F r o o o o F r"});
   EXPECT_EQ(table.board().Strike(BoosterId::kChaser, {0, 6}, {}), StrikeResult::kRefused);

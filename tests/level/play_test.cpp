@@ -120,6 +120,43 @@ TEST_F(PlayTest, TheDecisionWaitsUnderAWindowAndNeedsNoCompletedGoal) {
   EXPECT_THAT(rig.Windows(), ElementsAre("fail"));
 }
 
+TEST_F(PlayTest, NoSwapIsTakenBetweenTheLastMoveAndTheVerdict) {
+  level.moves_cnt = 1;
+  level.star_1 = 10;
+  level.search_1 = 0;
+  level.search_1_cnt = 3;
+  level.buffs = {BoosterId::kSwitch};
+  Play();
+  SwipeCell(rig, kMatch, Direction::kUp);
+  rig.RunUntil([] { return board().IsAtRest(); });
+  ASSERT_TRUE(rules().HasItemsInFlight());
+
+  Random random(1);
+  SwipeBest(rig, random);
+  EXPECT_TRUE(board().IsAtRest());
+  TapBooster(rig, BoosterId::kSwitch);
+  SwipeBest(rig, random);
+  EXPECT_TRUE(board().IsAtRest());
+  EXPECT_EQ(BoosterCount(BoosterId::kSwitch), 2);
+
+  rig.RunSeconds(10);
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+}
+
+TEST_F(PlayTest, ACascadeThatEndsUnderAWindowIsJudgedWhenThatHasGone) {
+  level.moves_cnt = 1;
+  Play();
+  SwipeCell(rig, kMatch, Direction::kUp);
+  rig.RunUntil([] { return board().At({0, 1}).empty; });
+  rig.RunUntil([] { return !board().At({0, 1}).empty; });
+  rig.Tap("settings");
+  rig.RunSeconds(5);
+  ASSERT_TRUE(board().IsAtRest());
+  EXPECT_THAT(rig.Windows(), ElementsAre("settings_panel"));
+  rig.TapAndWait("no");
+  EXPECT_THAT(rig.Windows(), ElementsAre("fail"));
+}
+
 TEST_F(PlayTest, LeavingDuringTheSuperBonusWinsOnce) {
   SetStars(10, 20, 30);
   level.finalize = true;

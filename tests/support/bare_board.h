@@ -43,6 +43,7 @@ class DeafListener : public BoardListener {
   void OnNoCombinations() override {}
   void OnBoardOpened(bool) override {}
   void OnVictory() override {}
+  bool IsOutOfMoves() const override { return false; }
   bool AllowSwipe(Cell, Direction) override { return true; }
   bool HoldsHintsBack() const override { return false; }
   void OnSwitchSpent() override {}

@@ -73,7 +73,7 @@ class BotGame final : public DeafListener {
   }
 
   void OnScore(int points, Vec2) override { rules_.AddScore(points); }
-  void OnMoveSpent() override { failed_ |= !rules_.SpendMove(); }
+  void OnMoveSpent() override { rules_.limit.SpendMove(); }
   void OnClayCleared(Vec2) override { rules_.goals.Count(GoalKind::kClay); }
   void OnLockOpened(Vec2) override { rules_.goals.Count(GoalKind::kLock); }
   void OnStoneBroken(Vec2) override { rules_.goals.Count(GoalKind::kStone); }
