@@ -58,9 +58,10 @@ void FloatingTexts::CreatePhrase(int destroyed_cells) {
   const auto phrase = Add<Panel>();
   CreateMagicText(text, *phrase);
   phrase->SetScale(board_.par_cont()->scale_x);
-  ShrinkToWidth(*phrase, 0.9 * Config::space);
+  const Vec2 at = BoardCentre() + Vec2{40 * phrase->scale_x, 35};
+  ShrinkToWidth(*phrase, 1.8 * (Config::space - at.x));  // A long word must not run off the stage.
   ps_letter_->SetScale(phrase->scale_x);
-  phrase->MoveTo(BoardCentre() + Vec2{0, 35});
+  phrase->MoveTo(at);
   DriftAway(*phrase);
 }
 
@@ -86,8 +87,8 @@ void FloatingTexts::CreateMagicText(std::string_view text, Panel& phrase) {
     letter.alpha = 0;
     letter.SetScale(0.2);
     const double delay = kLetterSeconds * i;
-    tweens.To(letter, 0.2, {.alpha = 1, .scale = 1.4}, {.delay = delay + 0.5}).Then(*this, [this, &letter] {
-      ps_letter_->Burst(ps_letter_->StageToLocal(letter.StageBounds().Center()), 0.5);
+    tweens.To(letter, 0.2, {.alpha = 1, .scale = 1.4}, {.delay = delay + 0.5}).Then(*this, [this, &phrase, i] {
+      ps_letter_->Burst(ps_letter_->StageToLocal(phrase.LocalToStage({kLetterStep * i - 70, -30})), 0.5);
     });
     tweens.To(letter, 0.8, {.y = -50}, {.delay = delay, .ease = Ease::kInBack, .repeat = 2, .reverse = true});
     tweens.To(letter, 0.2, {.scale = 1}, {.delay = delay + 0.7});

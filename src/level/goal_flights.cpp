@@ -21,7 +21,7 @@ void GoalFlights::CollectItem(GoalKind kind, Vec2 from, double scale) {
   if (!rules_.LaunchItem(kind)) return;
   GoalRow& row = cont_left_.RowOf(kind);
   Image& item = *AddPicture(row.sign().region(), {.at = from, .scale = scale});
-  const Vec2 to = row.SignOnStage();
+  const Vec2 to = row.ItemTarget();
   const double seconds = LevelRules::kMinFlightSeconds + Config::random.Next();
   Config::tweens().To(item, seconds, {.y = to.y}, {.ease = Ease::kIn});
   Config::tweens().To(item, seconds, {.x = to.x}, {.ease = Ease::kInBack}).Then(*this, [this, &item, &row] {
@@ -35,25 +35,25 @@ void GoalFlights::CollectItem(GoalKind kind, Vec2 from, double scale) {
 void GoalFlights::CheckScore() {
   const int star = rules_.score.stars();
   if (star == 1 && !rules_.goals.Find(GoalKind::kScore)) return;
-  const Vec2 sign = cont_left_.meter().StarOnStage(star);
-  Burst(sign, 1);
+  const StarMeter& meter = cont_left_.meter();
+  Burst(meter.StarOnStage(star, {19, 19}), 1);
   if (star > 1) return;
   GoalRow& row = cont_left_.RowOf(GoalKind::kScore);
   row.ShowCount();
-  SendTrail(row, sign, 1, Ease::kIn, Ease::kLinear);
+  SendTrail(row, meter.StarOnStage(star, {32, -8}), 1, Ease::kIn, Ease::kLinear);
 }
 
 void GoalFlights::SendTrail(GoalRow& row, Vec2 from, double min_seconds, Ease across, Ease down) {
   ParticleEmitter& trail = *Add<ParticleEmitter>(part_fly_, Config::atlas["part"]);
   trail.MoveEmitterTo(from);
   trail.Start();
-  const Vec2 to = row.SignOnStage();
+  const Vec2 to = row.TrailTarget();
   const double seconds = min_seconds + Config::random.Next();
   Tweens& tweens = Config::tweens();
   tweens.To(trail, seconds, &ParticleEmitter::emitter_y, to.y, {.ease = down});
   tweens.To(trail, seconds, &ParticleEmitter::emitter_x, to.x, {.ease = across}).Then(*this, [this, &trail, &row] {
     trail.Stop();
-    Burst(row.SignOnStage(), 1.5);
+    Burst(trail.EmitterPosition() + Vec2{10, 10}, 1.5);
     row.ShowTick();
   });
 }

@@ -18,7 +18,9 @@ class GoalRow : public Panel {
   void ShowTick();
 
   const Image& sign() const { return *sign_; }
-  Vec2 SignOnStage() const { return LocalToStage(sign_->Position()); }
+  // Where collected items land and where a trail of sparks ends, on the stage.
+  Vec2 ItemTarget() const { return LocalToStage({37, 33}); }
+  Vec2 TrailTarget() const { return LocalToStage({20, 23}); }
 
   const Goal& goal;
 

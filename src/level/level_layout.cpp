@@ -14,7 +14,6 @@ constexpr double kSmallScreenCentimetres = 6;
 constexpr double kShareAcross = 0.9;  // Of the stage's short side, for the board on a small screen.
 constexpr double kShareAlong = 0.7;   // Of its long side at most, on any screen, or the panels would have no room.
 constexpr double kGap = 30;           // Left around the board by panels that have had to shrink.
-constexpr double kMinBarLength = 540;
 constexpr double kSlideSeconds = 1;
 
 bool IsSmallScreen() {
@@ -34,7 +33,7 @@ void AlignLandscape(Board& board, LeftPanel& left, RightPanel& right) {
   left.SetScale(scale);
   left.UpdateTab();
   right.SetScale(scale);
-  right.RebuildContRight(kStageHeight / scale);
+  right.RebuildContRight();
 
   board.Place({left_width * scale + (space - panels * scale - size.x) / 2, (kStageHeight - size.y) / 2}, board_scale);
 }
@@ -50,8 +49,8 @@ void AlignPortrait(Board& board, LeftPanel& top, RightPanel& bottom) {
   const double scale = bars + size.y > kStageHeight ? (kStageHeight - size.y - kGap) / bars : 1;
   top.SetScale(std::min(scale, space / bar.x));
   top.MoveTo({(space - bar.x * top.scale_x) / 2, 0});
-  bottom.SetScale(std::min(scale, space / kMinBarLength));
-  bottom.RebuildContRight(space / bottom.scale_x);
+  bottom.SetScale(std::min(scale, space / RightPanel::kMinLength));
+  bottom.RebuildContRight();
 
   const double room_top = bar.y * top.scale_y;
   const double room_bottom = kStageHeight - RightPanel::kThickness * bottom.scale_y;

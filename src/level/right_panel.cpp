@@ -8,6 +8,7 @@ namespace torvane {
 namespace {
 
 constexpr double kInset = RightPanel::kThickness / 2;
+constexpr double kBoosterSide = 90;
 constexpr double kBoosterStep = 108;
 constexpr double kRingSeconds = 0.2;
 
@@ -25,17 +26,19 @@ RightPanel::RightPanel(const GameData& data, const LevelData& level, int number)
   quit_btn_->visible = false;
 }
 
-void RightPanel::RebuildContRight(double length) {
+void RightPanel::RebuildContRight() {
   const Vec2 step = Config::IsPortrait() ? Vec2{kBoosterStep, 0} : Vec2{0, kBoosterStep};
   for (int i = 0; i < std::ssize(buffs_); ++i) buffs_[i]->MoveTo(step * i);
   if (ringed_) sel_buff_->MoveTo(ringed_->Position());
 
   if (Config::IsPortrait()) {
     const double span = buffs_.empty() ? 0 : buffs_.back()->x;
+    const double length = Config::space / scale_x;
     int_cont_->MoveTo({-(length + span) / 2, -kInset});
-    quit_btn_->MoveTo({kInset - length, -kInset});
+    // A bar that has shrunk to fit the stage is just as long as its buttons need.
+    quit_btn_->MoveTo({std::min(kInset - kMinLength, kInset / scale_x - length), -kInset});
   } else {
-    int_cont_->MoveTo({-kInset, kBoosterStep / 2 - length});
+    int_cont_->MoveTo(Vec2{0, -540 / scale_y} - Vec2{kBoosterSide, kBoosterSide} / 2);
     quit_btn_->MoveTo({-kInset, -200});
   }
 }

@@ -12,12 +12,13 @@ namespace torvane {
 class RightPanel : public Panel {
  public:
   static constexpr double kThickness = 100;
+  static constexpr double kMinLength = 540;  // Of the bar in portrait.
 
   // `number` is the level's global number, which decides what is locked.
   RightPanel(const GameData& data, const LevelData& level, int number);
 
-  // Arranges the buttons for the orientation, the bar being `length` long at scale 1.
-  void RebuildContRight(double length);
+  // Arranges the buttons for the orientation, once the panel has its scale.
+  void RebuildContRight();
 
   // Rings a booster and offers to cancel it, or moves the ring on from another.
   void ShowSelection(const BuffBtn& button);

@@ -20,8 +20,8 @@ class StarMeter : public Panel {
   // The leaves grow from the block's top corners in landscape and from its bottom ones in portrait.
   void AlignUI();
 
-  // Stars count from 1.
-  Vec2 StarOnStage(int star) const { return LocalToStage(star_signs_[star - 1]->Position()); }
+  // A point of a star's picture, measured from its top left corner. Stars count from 1.
+  Vec2 StarOnStage(int star, Vec2 point) const { return star_signs_[star - 1]->LocalToStage(point); }
 
  private:
   const Score& score_;

@@ -20,7 +20,7 @@ void AddIcon(WindowPattern& window, const BoosterData& booster, std::string_view
 }  // namespace
 
 void BuildLockedBuff(WindowPattern& window, LevelManager& level) {
-  window.AddText("booster_locked", {.at = {0, -150}});
+  window.AddText("booster_locked", {.at = {0, -150}, .box = {300, 150}});
   AddIcon(window, level.boosters().temp_buff(), "", 10);
   window.AddPicture("new_boost_shad", {.at = {0, 10}, .scale = kIconScale});
   window.AddOkButton("locked_buff_ok", kButtonY);

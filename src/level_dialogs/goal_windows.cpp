@@ -41,9 +41,9 @@ void BuildBeginLevel(WindowPattern& window, LevelManager& level) {
     const Goal* goal = level.rules().goals.Find(kind);
     if (!goal) continue;
     window.AddPicture(level.atlas()["pan_aim"], {.at = {0, y}});
-    window.AddPicture(SignOf(*goal, level.atlas()), {.at = {-142, y}});
+    window.AddPicture(SignOf(*goal, level.atlas()), {.at = {-150, y}});
     window.AddLabel(AimText(*goal, level.rules().score),
-                    {.at = {-100, y}, .box = {280, kRowStep}, .size = 26, .align = Align::kLeft, .anchor = {0, 0.5}});
+                    {.at = {-110, y}, .box = {300, 150}, .size = 26, .align = Align::kLeft, .anchor = {0, 0.5}});
     y += kRowStep;
   }
   if (const double room = kButtonY - y; room > kRowStep) AddGemArc(window, level, y + (room - kRowStep) / 2);
@@ -54,20 +54,19 @@ void BuildLeaveLevel(WindowPattern& window, LevelManager& level) {
   constexpr double kRowStep = 80;
   const Goals& goals = level.rules().goals;
   window.AddText("quit_phrase", {.at = {0, -195}, .size = 26});
-  Vec2 at{-118, -40 - kRowStep * static_cast<double>(std::ssize(goals.all()) - 1) / 2};
+  Vec2 at{-70, -40 - kRowStep * static_cast<double>(std::ssize(goals.all()) - 1) / 2};
   for (const Goal& goal : goals.all()) {
-    window.AddPicture(level.atlas()["pan_aim"], {.at = {0, at.y}, .scale = 0.84});
-    window.AddPicture(SignOf(goal, level.atlas()), {.at = at, .scale = 0.9});
+    window.AddPicture(level.atlas()["pan_check"], {.at = {0, at.y}});
+    window.AddPicture(SignOf(goal, level.atlas()), {.at = at});
     window.AddPicture(goal.IsMet() ? "ok_sign" : "wrong_sign", {.at = at + Vec2{10, 8}});
-    window.AddText(
-        LookOf(goal.kind).leave_text,
-        {.at = at + Vec2{45, 0}, .box = {220, kRowStep}, .size = 20, .align = Align::kLeft, .anchor = {0, 0.5}});
+    window.AddText(LookOf(goal.kind).leave_text,
+                   {.at = at + Vec2{40, 0}, .box = {120, 80}, .size = 20, .anchor = {0, 0.5}});
     at.y += kRowStep;
   }
   window.AddButton("continue", Config::Text("continue_word"), {.at = {-150, 185}, .size = 25});
   window.AddButton("leave_level_to_map", Config::Text("exit_word"),
                    {.at = {150, 185}, .size = 25, .picture = "new_red_btn"});
-  if (!goals.AreMet()) window.AddText("heart_will_fail", {.at = {150, 122}, .box = {320, 50}, .size = 20});
+  if (!goals.AreMet()) window.AddText("heart_will_fail", {.at = {150, 114}, .box = {200, 100}, .size = 20});
 }
 
 }  // namespace torvane

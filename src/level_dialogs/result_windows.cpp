@@ -1,4 +1,5 @@
 #include <numbers>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -50,12 +51,13 @@ void AddFailButtons(WindowPattern& window, const GameData& data) {
   window
       .AddButton(can_restart ? "restart" : "no_hearts", addReturnToText(Config::Text("restart_word")),
                  {.at = {-kStep, kButtonY}, .size = 21, .picture = "btn_spec_2", .scale = kScale})
-      ->SetLabelArea({55, 0, 150, 76});
-  window.AddPriceButton("continue_level", data.continue_cost, {.at = {0, kButtonY}, .size = 38, .scale = kScale});
+      ->SetLabelArea({40, 0, 185, 80});
+  window.AddPriceButton("continue_level", data.continue_cost, {.at = {0, kButtonY}, .size = 38, .scale = kScale})
+      ->SetLabelArea({0, 0, 190, 80});
   window
       .AddButton("map", Config::Text("to_the_map"),
                  {.at = {kStep, kButtonY}, .size = 21, .picture = "btn_spec", .scale = kScale})
-      ->SetLabelArea({15, 0, 145, 76});
+      ->SetLabelArea({0, 0, 175, 80});
 }
 
 }  // namespace
@@ -109,7 +111,7 @@ void BuildGotHearts(WindowPattern& window, LevelManager& level) {
 bool ContinueGivesBoosters(const LevelManager& level) { return level.level().buffs.size() >= 2; }
 
 std::string addReturnToText(std::string text) {
-  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.erase(at, 1)[at] = '\n';
+  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, 1, '\n');
   return text;
 }
 

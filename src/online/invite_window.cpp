@@ -35,8 +35,9 @@ void BuildInvitations(WindowPattern& window, Screen& screen) {
   list.OnTouch(list, [&list](const Touch& touch) { TouchRow(list, touch); });
   Fill(list);
 
-  window.AddButton("select_all_invites", Config::Text("select_all"), {.at = {-120, kButtonsY}, .scale = 0.75});
-  window.AddButton("send_invites", Config::Text("send_invite"), {.at = {120, kButtonsY}, .scale = 0.75});
+  window.AddButton("select_all_invites", Config::Text("select_all"),
+                   {.at = {-130, kButtonsY}, .picture = "low_green_btn"});
+  window.AddButton("send_invites", Config::Text("send_invite"), {.at = {130, kButtonsY}, .picture = "low_green_btn"});
   window.AddCloseCross("close_inviter");
   screen.controls.Add(
       {{"select_all_invites",

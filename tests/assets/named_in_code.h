@@ -4,14 +4,14 @@
 namespace torvane {
 
 inline constexpr const char* kCommonPictures = R"(
-    font corn_1 corn_2 corn_3 corn_4 wall_left wall_right wall_top wall_bottom wall_body new_green_btn new_red_btn
-    btn_spec btn_spec_2 new_blue_btn new_exit_btn question_btn fb_quad sound_on sound_off music_on music_off btn_ru
-    btn_eng exit_btn settings_new quit_btn boost_new_1 boost_new_2 boost_new_3 boost_new_4 boost_new_5 boost_new_6
-    boost_new_7 boost_new_8 boost_new_9 new_boost_shad time_icon moves_icon heart new_select_buff coin_icon get_score
-    no_bricks no_locks ok_sign wrong_sign endless new_big_star_1 new_empty_star hp_back_2 spin_icon empty_btn
-    invite_friends_btn arrow_icon gift action_icon invite_tab line_fon line_green window1 window2 window3 bank_1
-    bank_2 bank_3 bank_4 bank_5 stiker stiker2 load_back load_ship load_waves load load_splash splash dark half_dark
-    empty info_pic_2 dark_corner part clay_* mascot rabbit_mouth* mes_back small_arrow bonuscat rate_cat_1 rate_cat_2
+    font corn_1 corn_2 corn_3 corn_4 wall_left wall_right wall_top wall_bottom wall_body new_green_btn low_green_btn
+    new_red_btn btn_spec btn_spec_2 new_blue_btn new_exit_btn question_btn fb_quad sound_on sound_off music_on music_off
+    btn_ru btn_eng exit_btn settings_new quit_btn boost_new_1 boost_new_2 boost_new_3 boost_new_4 boost_new_5
+    boost_new_6 boost_new_7 boost_new_8 boost_new_9 new_boost_shad time_icon moves_icon heart new_select_buff coin_icon
+    get_score no_bricks no_locks ok_sign wrong_sign endless new_big_star_1 new_empty_star hp_back_2 spin_icon empty_btn
+    invite_friends_btn arrow_icon gift action_icon invite_tab line_fon line_green window1 window2 window3 bank_1 bank_2
+    bank_3 bank_4 bank_5 stiker stiker2 load_back load_ship load_waves load load_splash splash dark half_dark empty
+    info_pic_2 dark_corner part clay_* mascot rabbit_mouth* mes_back small_arrow bonuscat rate_cat_1 rate_cat_2
     rate_cat_3 rate_cat_4 rate_cat_5 info_pic_1 plank median_window coin_tab blue_arrow blue_tab buy_btn_small btn
     hp_back hp_line stun drop shad_1 cd_back shot_line exp hp_icon mana_icon mana_cd_icon tap_icon tap_crit_icon
     meteor_icon meteor_range_icon meteor_cd_icon stun_icon stun_range_icon stun_cd_icon beam_icon beam_cd_icon)";
@@ -21,7 +21,7 @@ inline constexpr const char* kLevelPictures = R"(
     new_gem_1_pow_1 new_gem_2_pow_1 new_gem_3_pow_1 new_gem_4_pow_1 new_gem_5_pow_1 new_gem_1_pow_2 new_gem_2_pow_2
     new_gem_3_pow_2 new_gem_4_pow_2 new_gem_5_pow_2 new_gem_1_pow_3 new_gem_2_pow_3 new_gem_3_pow_3 new_gem_4_pow_3
     new_gem_5_pow_3 flower true_cell new_cell_2 new_cell_1 hold block eff* roots_* expl* line garden_back pan_4
-    pan_task pan_aim pan_3 pan_1 pan_2 colb sky prog_line score_meter new_star_1 new_star_2 new_star_3)";
+    pan_task pan_aim pan_check pan_3 pan_1 pan_2 colb sky prog_line score_meter new_star_1 new_star_2 new_star_3)";
 
 inline constexpr const char* kMapPictures = R"(
     vardel_map wood_2 new_level_icon new_level_lock level_button level_button_off new_star_small_1 new_star_small_2

@@ -67,7 +67,7 @@ save_centred("boost_count", 48, shadowed(solid(box(-19, -11.5, 38, 23, 11.5), "g
              fill(box(-13, -8, 26, 7, 3.5), "gloss", opacity=0.6))
 save_centred("new_boost_shad", SIZE, fill(circle(42.6, 0, -0.6), "#1c2450", opacity=0.62),
              place(shadowed(padlock()), scale=0.9))
-save_centred("new_select_buff", 104, line(circle(45), "#ffe340", 7, filter="url(#soften)"),
-             line(circle(45), "#fff", 3.4),
-             *(twinkle(*polar(45, angle), size)
+save_centred("new_select_buff", SIZE, line(circle(39), "#ffe340", 6, filter="url(#soften)"),
+             line(circle(41.5), "#fff", 4),
+             *(twinkle(*polar(42, angle), size)
                for angle, size in ((-45, 13), (50, 8), (135, 11), (230, 7))))

@@ -109,6 +109,7 @@ save_centred("arrow_icon", 110, place(
 save("small_arrow", 64, 52, place(shadowed(solid(ARROW, "gold", INK, 2.2)), 34.5, 25, 1.04, 90))
 
 save("new_green_btn", 220, 80, button(220, 80, "green"))
+save("low_green_btn", 220, 60, button(220, 60, "green"))
 save("new_red_btn", 220, 80, button(220, 80, "red"))
 save("btn_spec", 220, 80, button(220, 80, "orange"), place(shadowed(chart()), 186, 36, 0.82, 8))
 save("btn_spec_2", 220, 80, button(220, 80, "green"), use("heart", 33, 36, 0.74, -8),

@@ -29,8 +29,9 @@ def empty_star(x, y, scale, turn):
 
 save("pan_4", WIDTH, 130, studded_panel(130), sunken(box(44, 68, 108, 42, 21)))
 save("pan_3", WIDTH, 170, studded_panel(170))
-save("pan_task", WIDTH, 72, panel(WIDTH, 72, rim=4, radius=18))
+save("pan_task", WIDTH, 68, panel(WIDTH, 68, rim=4, radius=18))
 save("pan_aim", 384, 88, sunken(box(2, 2, 380, 82, 24)))
+save("pan_check", 232, 76, sunken(box(2, 2, 228, 72, 22)))
 save("pan_1", WIDTH, 110, *(empty_star(*star) for star in STARS), sunken(box(25, 79, 146, 22, 11)),
      parts=["treasure"])
 save("pan_2", 40, 40, shadowed(leaves(29, 29, 1.25, -135)))
