@@ -87,8 +87,7 @@ void Invariants::NoteVictory() {
   const LevelManager& level = LiveLevel();
   const int map = level.place().cur_map;
   const int index = level.place().cur_loc;
-  LevelProgress& row = RowOf(won_here_, map, index);
-  row.stars = std::max(row.stars, level.rules().score.stars());
+  RowOf(won_here_, map, index).stars = std::max(ProgressOf(map, index).stars, 1);
   // Unless a download has changed which level is the next.
   if (&level.data() == Config::locs.get() && index + 1 < level.data().LevelCount(map)) {
     RowOf(won_here_, map, index + 1).open = true;
