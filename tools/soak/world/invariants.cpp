@@ -14,9 +14,13 @@
 namespace torvane {
 namespace {
 
-// About twice what the fullest screens come to.
-constexpr Stage::Census kCeiling{
-    .objects = 4000, .tweens = 1500, .frame_listeners = 8, .touch_listeners = 20, .emitters = 200};
+// Two or three times what each screen comes to at its fullest. The bank may lie over any of them.
+Stage::Census Ceiling() {
+  Stage::Census ceiling{.objects = 500, .tweens = 40, .frame_listeners = 2, .touch_listeners = 12, .emitters = 12};
+  if (Config::map || Config::lvl) ceiling.objects = 1500;
+  if (Config::lvl) ceiling.tweens = 800;
+  return ceiling;
+}
 
 LevelProgress& RowOf(ProgressTable& table, int map, int level) {
   if (std::ssize(table) <= map) table.resize(map + 1);
@@ -72,9 +76,10 @@ void Invariants::CheckStage() {
       Require(std::isfinite(corner.x + corner.y + corner.u + corner.v), "a picture is drawn at no finite place");
     }
   }
+  const Stage::Census ceiling = Ceiling();
   const auto [objects, tweens, frame_listeners, touch_listeners, emitters] = Config::stage->TakeCensus();
-  if (objects > kCeiling.objects || tweens > kCeiling.tweens || frame_listeners > kCeiling.frame_listeners ||
-      touch_listeners > kCeiling.touch_listeners || emitters > kCeiling.emitters) {
+  if (objects > ceiling.objects || tweens > ceiling.tweens || frame_listeners > ceiling.frame_listeners ||
+      touch_listeners > ceiling.touch_listeners || emitters > ceiling.emitters) {
     throw std::runtime_error(fmt::format("the stage has grown to {} objects, {} tweens, {} + {} listeners, {} emitters",
                                          objects, tweens, frame_listeners, touch_listeners, emitters));
   }
