@@ -1,38 +1,53 @@
-// Damages the game data and a string table. What the reader lets through has to be playable.
+// Damages the game data and a string table, and plays with all the damage that their readers let through.
+
+#include <utility>
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/tour.h"
 #include "shell/atlas_slots.h"
 
 namespace torvane {
+namespace {
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+struct Documents {
+  std::string locs = SmallLocs();
+  std::string english = FakeAssets().Read("lang_en.xml");
+};
+
+bool AreAccepted(const Documents& documents) {
   static const FakeAssets kAssets;
   static const AtlasSlots kAtlases(kAssets);
   static const StringTable kRussian(kAssets.Read("lang_ru.xml"));
-  static const std::string kEnglish = kAssets.Read("lang_en.xml");
+  try {
+    ParseGameData(documents.locs, kAtlases, kRussian, StringTable(documents.english));
+    return true;
+  } catch (const DataError&) {
+    return false;
+  }
+}
 
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
   const auto levels_won = static_cast<int>(input.Below(6));
-  std::string locs = SmallLocs();
-  std::string english = kEnglish;
-  while (!input.IsSpent()) input.Edit(input.Below(8) == 7 ? english : locs);
-  try {
-    ParseGameData(locs, kAtlases, kRussian, StringTable(english));
-  } catch (const DataError&) {
-    return 0;
+  Documents documents;
+  while (!input.IsSpent()) {
+    Documents edited = documents;
+    input.Edit(input.Below(8) == 7 ? edited.english : edited.locs);
+    if (AreAccepted(edited)) documents = std::move(edited);
   }
 
   OnlineRig device;
   Rig& rig = device.rig();
-  rig.assets.replaced = {{"locs.xml", SmallLocs()}};
+  rig.assets.replaced["locs.xml"] = SmallLocs();
   rig.PresetProgress(levels_won);
-  rig.assets.replaced = {{"locs.xml", locs}, {"lang_en.xml", english}};
-  try {
-    rig.Start();
-  } catch (const DataError&) {
-    return 0;  // A string of the upgrades is missing.
-  }
+  // As a download leaves them.
+  SaveStore data_store(rig.stores.Open("Pondrix77Data"));
+  data_store.Write(key::kLocs, documents.locs);
+  data_store.Write(key::kLangEn, documents.english);
+  data_store.Flush();
+  rig.Start();
   Tour(device);
   return 0;
 }

@@ -1,8 +1,10 @@
 #include "fuzz/tour.h"
 
+#include "level/tutorial.h"
 #include "soak/world/data_edition.h"
 #include "soak/world/invariants.h"
 #include "soak/world/player.h"
+#include "support/level_play.h"
 
 namespace torvane {
 namespace {
@@ -56,7 +58,9 @@ void Tour(OnlineRig& device) {
     try {
       player.Advance();
     } catch (const std::runtime_error&) {
-      break;  // Sound data can still describe a lesson that cannot be followed.
+      // Well-formed data can still describe a lesson that cannot be followed.
+      if (Config::lvl && LiveLevel().tutorial().IsActive()) break;
+      throw;
     }
     look(31);
   }
