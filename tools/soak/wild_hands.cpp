@@ -1,6 +1,7 @@
 #include "soak/wild_hands.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -79,11 +80,13 @@ std::optional<Vec2> WildHands::FindControl() {
     candidates.push_back({static_cast<double>(taps_[family]) + random_.Between(0, 4), &object, std::move(family)});
   });
   std::ranges::sort(candidates, {}, &Candidate::rank);
-  for (const Candidate& candidate : candidates) {
-    const std::optional<Vec2> at = rig_.Reach(*candidate.object);
-    if (!at) continue;
-    ++taps_[candidate.family];
-    return at;
+  // A hit test is dear, so each family gets one try, with a member that is on the stage.
+  std::set<std::string_view> tried;
+  for (const auto& [rank, object, family] : candidates) {
+    if (tried.contains(family) || Rect({}, rig_.stage().size).Intersection(object->StageBounds()).IsEmpty()) continue;
+    tried.insert(family);
+    ++taps_[family];
+    if (const std::optional<Vec2> at = rig_.Reach(*object)) return at;
   }
   return std::nullopt;
 }
