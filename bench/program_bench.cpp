@@ -48,7 +48,7 @@ void ShareOfACoreInTheBackground(benchmark::State& state) {
   GameWindow window(display, {TORVANE_BIN_DIR "/torvane", "--save-dir", saves.path()}, {kSilence});
   WaitFor("the title", [&] { return ShowsAFrame(display); });
   window.Hide();
-  std::this_thread::sleep_for(1s);
+  std::this_thread::sleep_for(3s);  // For the last frame and the closing of the sound device.
 
   clockid_t game_cpu = 0;
   clock_getcpuclockid(window.program().id(), &game_cpu);

@@ -9,6 +9,9 @@
 namespace torvane {
 namespace {
 
+constexpr const char* kGame = TORVANE_BIN_DIR "/torvane";
+constexpr const char* kServer = TORVANE_BIN_DIR "/torvane-server";
+
 class RealProgram : public testing::Test {
  protected:
   void Launch(std::vector<std::string> command, const std::string& sound_driver) {
@@ -43,9 +46,9 @@ class RealProgram : public testing::Test {
 };
 
 TEST_F(RealProgram, AWinOutlastsAKillAndReachesTheServer) {
-  Process server({TORVANE_BIN_DIR "/torvane-server", "--port", "0", "--db", folder_ / "server.db"});
+  Process server({kServer, "--port", "0", "--db", folder_ / "server.db"});
   const std::string url = server.FirstLine();
-  const std::vector<std::string> command = {TORVANE_BIN_DIR "/torvane", "--server", url, "--social", url + "/social"};
+  const std::vector<std::string> command = {kGame, "--server", url, "--social", url + "/social"};
   const auto wait_for_record = [this](const std::string& action, const std::string& info) {
     Database records(folder_ / "server.db");
     WaitFor("the server's record of " + action, [&] {
@@ -75,7 +78,7 @@ TEST_F(RealProgram, AWinOutlastsAKillAndReachesTheServer) {
 }
 
 TEST_F(RealProgram, PlaysWithoutServerOrSoundDevice) {
-  Launch({TORVANE_BIN_DIR "/torvane"}, "no such device");
+  Launch({kGame}, "no such device");
   WinTheFirstLevel();
   player_.window().program().Signal(SIGTERM);
   ExpectACleanExit();
