@@ -11,7 +11,8 @@ add_custom_command(
   OUTPUT ${documents}
   COMMAND Python3::Interpreter -B ${composer}/game_data.py --sources ${data} --roads ${TORVANE_ROADS}
           --assets ${TORVANE_ASSETS_DIR}
-  DEPENDS ${composer}/game_data.py ${composer}/levels.py ${sources} ${data}/upgrades.xml ${TORVANE_ROADS}
+  DEPENDS ${composer}/game_data.py ${composer}/levels.py ${composer}/tutorials.py ${sources}
+          ${data}/upgrades.xml ${TORVANE_ROADS}
   COMMENT "Composing the game data"
   VERBATIM)
 add_custom_target(baked_game_data DEPENDS ${documents})

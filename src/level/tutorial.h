@@ -19,6 +19,7 @@ class Tutorial : public Container {
   bool IsActive() const { return script_ != nullptr; }
   // Null when none is shown.
   const TutorStep* step() const { return overlay_ ? &script_->steps[tut_step_] : nullptr; }
+  const TutorialOverlay* overlay() const { return overlay_.get(); }
 
   // Shows the first step.
   void RunTutorial();

@@ -1,9 +1,10 @@
 #include "level/tutorial_overlay.h"
 
-#include <algorithm>
 #include <numbers>
+#include <vector>
 
 #include "engine/clip.h"
+#include "level/free_place.h"
 #include "shell/config.h"
 
 namespace torvane {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr Vec2 kMascotAt{220, -20};
 constexpr Vec2 kMouthOffset{7, -10};
+constexpr Vec2 kMascotArrowTip{150, -128};
+constexpr std::array kMascotShrinks = {1.0, 0.95, 0.9, 0.8, 0.7, 0.6, 0.5};
 
 struct ArrowPose {
   std::string_view name;
@@ -27,16 +30,29 @@ constexpr std::array<ArrowPose, 4> kArrowPoses = {{
     {.name = "right", .nudge = {-15, 0}},
 }};
 
+const ArrowPose& PoseOf(PointerPos pos) { return kArrowPoses[static_cast<std::size_t>(pos)]; }
+
+Ref<Image> AddNudgingArrow(Panel& parent, const ArrowPose& pose, Vec2 tip, double scale) {
+  auto arrow = parent.AddPicture("small_arrow", {.at = tip, .scale = scale, .anchor = {1, 0.5}});
+  arrow->name = pose.name;
+  arrow->rotation = pose.rotation;
+  arrow->scale_x *= pose.mirror;
+  const Vec2 nudged = tip + pose.nudge;
+  Config::tweens().To(*arrow, 0.5, {.x = nudged.x, .y = nudged.y}, {.repeat = kForever, .reverse = true});
+  return arrow;
+}
+
 }  // namespace
 
 TutorialOverlay::TutorialOverlay(const TutorAnchors& anchors)
     : anchors_(anchors), dark_cont_(Add<Panel>()), mascot_cont_(Add<Panel>()), speaker_(mascot_cont_->Add<Panel>()) {
-  speaker_->AddPicture("mes_back");
+  speaker_->AddPicture("mes_back")->name = "mes_back";
   speaker_->AddPicture("mascot", {.at = kMascotAt, .name = "mascot"});
   const auto mouth = speaker_->Add<Clip>(Config::atlas.Frames("rabbit_mouth"), 5);
   mouth->CenterPivot();
   mouth->MoveTo(kMascotAt + kMouthOffset);
   mouth->touchable = false;
+  mascot_arrow_ = AddNudgingArrow(*speaker_, PoseOf(PointerPos::kRight), kMascotArrowTip, 1);
   mes_txt_ = mascot_cont_->AddLabel("", {.box = {240, 140}, .size = 20});
 }
 
@@ -45,6 +61,7 @@ void TutorialOverlay::Show(const TutorStep& step) {
   Tweens& tweens = Config::tweens();
   step_ = &step;
   speaker_->scale_x = message.mascot_on_left ? -1 : 1;
+  mascot_arrow_->visible = step.mascot && step.pointers.empty();
   mes_txt_->name = message.mes;
   mes_txt_->SetText(Config::Text(message.mes));
   AlignUI();
@@ -53,7 +70,7 @@ void TutorialOverlay::Show(const TutorStep& step) {
   dark_cont_->alpha = 0;
   tweens.To(*dark_cont_, 0.5, {.alpha = 1});
 
-  const Vec2 place = MascotPlace();
+  const Vec2 place = mascot_cont_->Position();
   mascot_cont_->MoveTo({message.start_x, message.start_y});
   tweens.To(*mascot_cont_, message.tween_time, {.x = place.x, .y = place.y}, {.ease = Ease::kOut});
 }
@@ -61,28 +78,42 @@ void TutorialOverlay::Show(const TutorStep& step) {
 void TutorialOverlay::AlignUI() {
   dark_cont_->RemoveChildren();
   CutHole();
-  for (const TutorPointer& pointer : step_->pointers) AddArrow(pointer);
+  std::vector<Rect> keep_clear = {Hole()};
+  for (const TutorPointer& pointer : step_->pointers) keep_clear.push_back(AddArrow(pointer));
   Config::tweens().Remove(*mascot_cont_);
-  mascot_cont_->SetScale(Config::IsPortrait() ? 0.6 : 1);
-  mascot_cont_->MoveTo(MascotPlace());
+  PlaceMascot(keep_clear);
 }
+
+Transform TutorialOverlay::Anchor() const { return anchors_[static_cast<std::size_t>(step_->dark.mode)]->ToStage(); }
 
 Rect TutorialOverlay::Hole() const {
   const TutorDark& dark = step_->dark;
   const bool upright = Config::IsPortrait() && dark.mode != DarkMode::kCenter;
   const Vec2 corner = upright ? Vec2{dark.vert_x, dark.vert_y} : Vec2{dark.x, dark.y};
-  return anchors_[static_cast<std::size_t>(dark.mode)]->ToStage().Enclose({corner, {dark.width, dark.height}});
+  return Anchor().Enclose({corner, {dark.width, dark.height}});
 }
 
-// A script is written for one size of stage; on any other the mascot still has to be seen and read whole.
-Vec2 TutorialOverlay::MascotPlace() const {
+// A script is written for one size of stage. On any other the mascot steps aside, and shrinks if it must, so that it is
+// seen whole and hides neither the hole nor an arrow.
+void TutorialOverlay::PlaceMascot(std::span<const Rect> keep_clear) {
   const TutorMessage& message = step_->message;
   const Vec2 offset = Config::IsPortrait() ? Vec2{message.vert_x, message.vert_y} : Vec2{message.x, message.y};
   const Vec2 wanted = Hole().Corner() + offset;
-  const Rect bounds = speaker_->Bounds();
-  const double scale = mascot_cont_->scale_x;
-  return {std::max(std::min(wanted.x, Config::space - bounds.Right() * scale), -bounds.x * scale),
-          std::max(std::min(wanted.y, kStageHeight - bounds.Bottom() * scale), -bounds.y * scale)};
+  const double full_scale = Config::IsPortrait() ? 0.6 : 1;
+  const auto try_place = [&](double scale, std::span<const Rect> obstacles) {
+    mascot_cont_->SetScale(scale);
+    mascot_cont_->MoveTo({0, 0});
+    std::vector<Rect> parts;
+    for (const auto& part : speaker_->Children()) parts.push_back(part->StageBounds());
+    const auto place = NearestFreePlace(wanted, parts, obstacles, {0, 0, Config::space, kStageHeight});
+    mascot_cont_->MoveTo(place.value_or(wanted));
+    return place.has_value();
+  };
+  for (const auto obstacles : {keep_clear, std::span<const Rect>()}) {
+    for (const double shrink : kMascotShrinks) {
+      if (try_place(full_scale * shrink, obstacles)) return;
+    }
+  }
 }
 
 void TutorialOverlay::CutHole() {
@@ -104,16 +135,13 @@ void TutorialOverlay::CutHole() {
   }
 }
 
-void TutorialOverlay::AddArrow(const TutorPointer& pointer) {
-  const ArrowPose& pose = kArrowPoses[static_cast<std::size_t>(pointer.pos)];
+Rect TutorialOverlay::AddArrow(const TutorPointer& pointer) {
+  const ArrowPose& pose = PoseOf(pointer.pos);
   const double scale = anchors_[static_cast<std::size_t>(DarkMode::kCenter)]->scale_x;
-  const Vec2 tip = Hole().Corner() + Vec2{pointer.x, pointer.y} * scale;
-  const auto arrow = dark_cont_->AddPicture("small_arrow", {.at = tip, .scale = scale, .anchor = {1, 0.5}});
-  arrow->name = pose.name;
-  arrow->rotation = pose.rotation;
-  arrow->scale_x *= pose.mirror;
-  const Vec2 nudged = tip + pose.nudge;
-  Config::tweens().To(*arrow, 0.5, {.x = nudged.x, .y = nudged.y}, {.repeat = kForever, .reverse = true});
+  // A panel is not scaled like the board, and the arrow has to keep to its hole.
+  const Vec2 tip = Hole().Corner() + Anchor().Turn({pointer.x, pointer.y});
+  const Rect rest = AddNudgingArrow(*dark_cont_, pose, tip, scale)->Bounds();
+  return rest.Union({rest.Corner() + pose.nudge, rest.Size()});
 }
 
 }  // namespace torvane

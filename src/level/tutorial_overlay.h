@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "shell/panel.h"
 #include "shell/tutorial_data.h"
@@ -19,18 +20,22 @@ class TutorialOverlay : public Container {
   // The step must outlive its showing.
   void Show(const TutorStep& step);
   void AlignUI();
+  // On the stage.
+  Rect Hole() const;
 
  private:
-  Rect Hole() const;
-  Vec2 MascotPlace() const;
+  Transform Anchor() const;
   void CutHole();
-  void AddArrow(const TutorPointer& pointer);
+  // Returns the area that the arrow sweeps.
+  Rect AddArrow(const TutorPointer& pointer);
+  void PlaceMascot(std::span<const Rect> keep_clear);
 
   TutorAnchors anchors_;
   const TutorStep* step_ = nullptr;
   Ref<Panel> dark_cont_;
   Ref<Panel> mascot_cont_;
-  Ref<Panel> speaker_;  // The bubble and the mascot, which change sides together.
+  Ref<Panel> speaker_;       // The bubble and the mascot, which change sides together.
+  Ref<Image> mascot_arrow_;  // Shows the way on from a step that has no arrows of its own.
   Ref<TextField> mes_txt_;
 };
 

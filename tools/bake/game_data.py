@@ -6,6 +6,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 from levels import CELL_CODES, GEM_KINDS, LevelError, read_levels, require
+from tutorials import stage_step
 
 MAP_DESCRIPTORS = 4  # Every map bitmap has the same layout, so the later maps borrow the earlier descriptors.
 CONDITIONS = {"score": "star", "clay": "brick", "locks": "lock", "stones": "block"}
@@ -65,11 +66,25 @@ def add_level(loc, level, position):
         add(buffs, "buff", id=booster)
 
 
+def add_tutor(tutor, level):
+    for step in level.steps:
+        staging, element = stage_step(level, step), add(tutor, "step")
+        if staging.cell:
+            add(add(element, "cells"), "cell", **staging.cell)
+        if staging.name:
+            add(add(element, "names"), "name", data=staging.name)
+        add(element, "dark", **staging.dark)
+        if staging.pointer:
+            add(add(element, "pointers"), "pointer", **staging.pointer)
+        add(element, "message", mes=step.string_id, **staging.message)
+
+
 def read_road(path):
     return [[round(float(value)) for value in line.split()] for line in path.read_text().splitlines()]
 
 
 def add_maps(root, level_folder, road_files):
+    tutorial = add(root, "tutorial")
     first_number = 1
     for index, road_file in enumerate(road_files):
         path = level_folder / f"map_{index + 1}.txt"
@@ -78,6 +93,8 @@ def add_maps(root, level_folder, road_files):
         loc = add(root, "loc", atlas=f"map_{index + 1}_atlas", xml=f"map_{index % MAP_DESCRIPTORS + 1}_atlas.png")
         for level, position in zip(levels, road):
             add_level(loc, level, position)
+            if level.steps:
+                add_tutor(add(tutorial, "tutor", map=index, lev=level.number - first_number), level)
         first_number += len(levels)
 
 

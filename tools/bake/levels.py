@@ -28,12 +28,22 @@ class LevelError(Exception):
 
 
 @dataclass
+class Step:
+    """One step of a level's tutorial."""
+
+    string_id: str
+    action: str
+    place: str
+
+
+@dataclass
 class Level:
     number: int
     place: str  # File and line, for messages.
     settings: dict[str, str] = field(default_factory=dict)
     board: list[str] = field(default_factory=list)
     gems: list[str] = field(default_factory=list)
+    steps: list[Step] = field(default_factory=list)
 
     def numbers(self, setting):
         return [int(number) for number in re.findall(r"\d+", self.settings.get(setting, ""))]
@@ -110,6 +120,9 @@ def read_levels(path, first_number):
             levels.append(Level(number, place))
         elif line.startswith(" "):
             read_picture_line(levels[-1], line, place)
+        elif line.startswith("step "):
+            string_id, _, action = line.removeprefix("step ").partition(": ")
+            levels[-1].steps.append(Step(string_id, action, place))
         else:
             read_setting(levels[-1], line, place)
     for level in levels:

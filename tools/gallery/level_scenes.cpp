@@ -148,7 +148,6 @@ std::vector<Scene> LevelScenes() {
       {"level_victory", [](Rig& rig) { ServeFriends(rig), Win(rig); }},
       {"level_need_login", [](Rig& rig) { Win(rig), rig.TapAndWait("init_invite"); }},
       {"level_invite", [](Rig& rig) { ServeFriends(rig), Win(rig), rig.TapAndWait("init_invite"); }},
-      {"level_first", [](Rig& rig) { rig.OpenLevel(1), StartLevel(rig), rig.Wait(); }},
   };
 }
 
