@@ -66,7 +66,7 @@ int Report(const GameData& data, const Options& options) {
   std::vector<LevelReport> reports(levels.size());
   const bool played = ForEachLevel(levels, options.jobs, [&](int number, const LevelData& level) {
     reports[number - 1] =
-        LevelReport::Of(number, PlayLevel(level, data.score_bonus, number * kSeedsPerLevel, options.games));
+        LevelReport::Of(number, PlayLevel(level, PlaySetup::Of(data, number), number * kSeedsPerLevel, options.games));
   });
   if (!played) return 1;
 
@@ -94,7 +94,7 @@ int TuneLevels(const GameData& data, const Options& options) {
     std::erase_if(levels, [&](const auto& level) { return std::ranges::count(options.chosen, level.first) == 0; });
   }
   const bool tuned = ForEachLevel(levels, options.jobs, [&](int number, LevelData& level) {
-    level = Tune(level, data.score_bonus, PlanFor(number), options.games);
+    level = Tune(level, PlaySetup::Of(data, number), PlanFor(number), options.games);
   });
   WriteTunedValues(options.levels, levels);
   return tuned ? 0 : 1;

@@ -5,8 +5,8 @@
 
 #include "engine/frame_clock.h"
 #include "level/level_rules.h"
+#include "level/tutorial.h"
 #include "support/bare_board.h"
-#include "support/bot.h"
 
 namespace torvane {
 namespace {
@@ -18,8 +18,12 @@ constexpr int kPatienceFrames = 3600 * kStepsPerSecond;
 // The level screen without the screen: it joins the game's own board to the game's own rules.
 class BotGame final : public DeafListener {
  public:
-  BotGame(const LevelData& level, GameData::ScoreBonus score_bonus, std::uint64_t seed)
-      : level_(level), rules_(level), random_(~seed), bare_(level, *this, seed, score_bonus) {}
+  BotGame(const LevelData& level, const PlaySetup& setup, std::uint64_t seed)
+      : level_(level),
+        opening_(setup.opening),
+        rules_(level),
+        random_(~seed),
+        bare_(level, *this, seed, setup.score_bonus) {}
 
   GameRecord Play() {
     RunToRest();
@@ -56,7 +60,9 @@ class BotGame final : public DeafListener {
   }
 
   void MakeMove() {
-    const std::optional<BotSwipe> swipe = ChooseSwipe(board(), BotAims::Of(rules_.goals), random_);
+    const std::size_t made = record_.move_seconds.size();
+    const std::optional<BotSwipe> swipe =
+        made < opening_.size() ? opening_[made] : ChooseSwipe(board(), BotAims::Of(rules_.goals), random_);
     if (!swipe) throw std::runtime_error("a board at rest has no move");
     const int start = frame_;
     board().Swipe(swipe->from, swipe->direction);
@@ -99,6 +105,7 @@ class BotGame final : public DeafListener {
   }
 
   const LevelData& level_;
+  const std::vector<BotSwipe>& opening_;
   LevelRules rules_;
   Random random_;
   BareBoard bare_;
@@ -110,11 +117,24 @@ class BotGame final : public DeafListener {
 
 }  // namespace
 
-std::vector<GameRecord> PlayLevel(const LevelData& level, GameData::ScoreBonus score_bonus, std::uint64_t first_seed,
-                                  int games) {
+PlaySetup PlaySetup::Of(const GameData& data, int number) {
+  PlaySetup setup{.score_bonus = data.score_bonus};
+  for (const TutorialData& script : data.tutorials) {
+    if (data.LevelsBefore(script.map) + script.lev + 1 != number) continue;
+    for (const TutorStep& step : script.steps) {
+      if (!step.boosters.empty()) break;
+      if (step.cells.empty()) continue;
+      const TutorCell& cell = step.cells.front();
+      if (const auto direction = DirectionOf(cell.move)) setup.opening.push_back({{cell.row, cell.column}, *direction});
+    }
+  }
+  return setup;
+}
+
+std::vector<GameRecord> PlayLevel(const LevelData& level, const PlaySetup& setup, std::uint64_t first_seed, int games) {
   std::vector<GameRecord> records;
   records.reserve(games);
-  for (int game = 0; game < games; ++game) records.push_back(BotGame(level, score_bonus, first_seed + game).Play());
+  for (int game = 0; game < games; ++game) records.push_back(BotGame(level, setup, first_seed + game).Play());
   return records;
 }
 

@@ -4,8 +4,18 @@
 #include <vector>
 
 #include "shell/game_data.h"
+#include "support/bot.h"
 
 namespace torvane {
+
+// What a game depends on besides its level.
+struct PlaySetup {
+  // For the level of that global number.
+  static PlaySetup Of(const GameData& data, int number);
+
+  GameData::ScoreBonus score_bonus;
+  std::vector<BotSwipe> opening;  // The swipes that the level's tutorial dictates, up to its first booster.
+};
 
 // How one game of the bot went.
 struct GameRecord {
@@ -19,7 +29,6 @@ struct GameRecord {
 
 // The bot plays a level `games` times, on the seeds from `first_seed` up, without boosters and taking about two seconds
 // over each move. Safe to call from several threads at once.
-std::vector<GameRecord> PlayLevel(const LevelData& level, GameData::ScoreBonus score_bonus, std::uint64_t first_seed,
-                                  int games);
+std::vector<GameRecord> PlayLevel(const LevelData& level, const PlaySetup& setup, std::uint64_t first_seed, int games);
 
 }  // namespace torvane

@@ -32,13 +32,13 @@ int RoundMark(double score) { return std::max(static_cast<int>(std::lround(score
 void LowerMarks(LevelData& level) { level.star_1 = level.star_2 = level.star_3 = 1; }
 
 // The limit within which the share of games that meet the goals is nearest to `share`.
-int FindLimit(LevelData level, GameData::ScoreBonus score_bonus, double share, int games) {
+int FindLimit(LevelData level, const PlaySetup& setup, double share, int games) {
   const int most = level.IsTimed() ? kMostSeconds : kMostMoves;
   const int step = level.IsTimed() ? kSecondsStep : 1;
   LimitOf(level) = most;
   LowerMarks(level);
   level.finalize = false;
-  const std::vector<GameRecord> records = PlayLevel(level, score_bonus, kLimitSeeds, games);
+  const std::vector<GameRecord> records = PlayLevel(level, setup, kLimitSeeds, games);
 
   const auto surplus = [&](int limit) {
     const auto in_time = [limit](const GameRecord& game) { return game.won && game.limit_needed <= limit; };
@@ -50,10 +50,10 @@ int FindLimit(LevelData level, GameData::ScoreBonus score_bonus, double share, i
   throw std::runtime_error("the bot meets the goals too seldom under any limit");
 }
 
-void SetMarks(LevelData& level, GameData::ScoreBonus score_bonus, Plan plan, int games) {
+void SetMarks(LevelData& level, const PlaySetup& setup, Plan plan, int games) {
   LowerMarks(level);
   level.star_3 = std::numeric_limits<int>::max();
-  std::vector<GameRecord> wins = PlayLevel(level, score_bonus, kMarkSeeds, games);
+  std::vector<GameRecord> wins = PlayLevel(level, setup, kMarkSeeds, games);
   std::erase_if(wins, [](const GameRecord& game) { return !game.won; });
   if (wins.empty()) throw std::runtime_error("the bot never wins");
 
@@ -75,11 +75,11 @@ void SetMarks(LevelData& level, GameData::ScoreBonus score_bonus, Plan plan, int
 
 }  // namespace
 
-LevelData Tune(LevelData level, GameData::ScoreBonus score_bonus, Plan plan, int games) {
+LevelData Tune(LevelData level, const PlaySetup& setup, Plan plan, int games) {
   if (!level.Applies(Condition::kStar)) {
-    LimitOf(level) = static_cast<int>(FindLimit(level, score_bonus, plan.wins, games) * plan.allowance);
+    LimitOf(level) = static_cast<int>(FindLimit(level, setup, plan.wins, games) * plan.allowance);
   }
-  SetMarks(level, score_bonus, plan, games);
+  SetMarks(level, setup, plan, games);
   return level;
 }
 

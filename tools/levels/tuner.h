@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/plan.h"
+#include "levels/play.h"
 #include "shell/game_data.h"
 
 namespace torvane {
@@ -10,6 +11,6 @@ namespace torvane {
 // do.
 //
 // The bot pays no heed to the limit or the marks, so each is read off one batch of games played without it.
-LevelData Tune(LevelData level, GameData::ScoreBonus score_bonus, Plan plan, int games);
+LevelData Tune(LevelData level, const PlaySetup& setup, Plan plan, int games);
 
 }  // namespace torvane
