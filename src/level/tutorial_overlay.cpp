@@ -70,9 +70,8 @@ void TutorialOverlay::Show(const TutorStep& step) {
   dark_cont_->alpha = 0;
   tweens.To(*dark_cont_, 0.5, {.alpha = 1});
 
-  const Vec2 place = mascot_cont_->Position();
   mascot_cont_->MoveTo({message.start_x, message.start_y});
-  tweens.To(*mascot_cont_, message.tween_time, {.x = place.x, .y = place.y}, {.ease = Ease::kOut});
+  tweens.To(*mascot_cont_, message.tween_time, {.x = mascot_place_.x, .y = mascot_place_.y}, {.ease = Ease::kOut});
 }
 
 void TutorialOverlay::AlignUI() {
@@ -106,7 +105,8 @@ void TutorialOverlay::PlaceMascot(std::span<const Rect> keep_clear) {
     std::vector<Rect> parts;
     for (const auto& part : speaker_->Children()) parts.push_back(part->StageBounds());
     const auto place = NearestFreePlace(wanted, parts, obstacles, {0, 0, Config::space, kStageHeight});
-    mascot_cont_->MoveTo(place.value_or(wanted));
+    mascot_place_ = place.value_or(wanted);
+    mascot_cont_->MoveTo(mascot_place_);
     return place.has_value();
   };
   for (const auto obstacles : {keep_clear, std::span<const Rect>()}) {

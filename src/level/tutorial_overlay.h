@@ -22,6 +22,8 @@ class TutorialOverlay : public Container {
   void AlignUI();
   // On the stage.
   Rect Hole() const;
+  // On its way in it may be off the stage, or in front of the hole.
+  bool IsMascotWalking() const { return mascot_cont_->Position() != mascot_place_; }
 
  private:
   Transform Anchor() const;
@@ -32,6 +34,7 @@ class TutorialOverlay : public Container {
 
   TutorAnchors anchors_;
   const TutorStep* step_ = nullptr;
+  Vec2 mascot_place_;
   Ref<Panel> dark_cont_;
   Ref<Panel> mascot_cont_;
   Ref<Panel> speaker_;       // The bubble and the mascot, which change sides together.

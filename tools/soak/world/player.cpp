@@ -137,6 +137,8 @@ void Player::MakeMove() {
   const LevelManager& level = LiveLevel();
   if (level.IsBlocked() || !level.board().IsAtRest() || level.rules().HasItemsInFlight()) return;
   if (level.tutorial().IsActive()) {
+    const TutorialOverlay* overlay = level.tutorial().overlay();
+    if (overlay && overlay->IsMascotWalking()) return;
     AnswerTutorStep(rig_);
   } else if (level.boosters().IsSelecting() || (hasty && level.rules().CheckVictory(/*quit=*/true))) {
     TapOnScreen({"quit_buff", "settings"});
