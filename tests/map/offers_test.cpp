@@ -112,7 +112,7 @@ TEST_F(OffersTest, OffersTakeTurnsAndOneThatRepeatsStartsAgain) {
   clock.AdvanceSeconds(100);
   Run(60);
   EXPECT_TRUE(Shows("00:00:00"));
-  EXPECT_NEAR(Config::pats["action_2"].started_time, clock.now_ms / 1000, 1);
+  EXPECT_NEAR(Config::pats["action_2"].started_time, clock.now_ms / 1000.0, 1);
 }
 
 TEST_F(OffersTest, TakingAnOfferGrantsItAndTheIconComesBackWithTheOther) {
