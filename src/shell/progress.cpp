@@ -41,7 +41,7 @@ LevelProgress ProgressOf(int map, int level) {
 void AdoptRemMap() { Config::rem_map = ClampMapNumber(Config::my_so->Adopt(key::kRemMap, Config::rem_map)); }
 
 void AdoptNextStep() {
-  const int last_level = Config::locs->LevelCount(Config::rem_map - 1) - 1;
+  const int last_level = Config::locs->LevelCount(ClampMapNumber(Config::rem_map) - 1) - 1;
   Config::next_step = std::clamp(Config::my_so->Adopt(key::kNextStep, Config::next_step), -1, last_level);
 }
 

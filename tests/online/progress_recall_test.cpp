@@ -147,5 +147,15 @@ TEST_F(RecallTest, EndsSilentlyForAnIdThatIsNewToTheServer) {
   EXPECT_EQ(Config::delay_wind, DelayedShare::kWinPost);
 }
 
+TEST_F(RecallTest, LandsAfterADownloadHasTakenThePlayersMapAway) {
+  StartHavingWon(70);
+  AnswerLogin(70);
+  EditGameData([](GameData& data) { data.maps.resize(1); });
+  AnswerProgress({{1, 3000}});
+
+  EXPECT_EQ(Config::rem_map, 1);
+  EXPECT_EQ(Stars(69, 71), "330");
+}
+
 }  // namespace
 }  // namespace torvane
