@@ -27,20 +27,22 @@ RightPanel::RightPanel(const GameData& data, const LevelData& level, int number)
 }
 
 void RightPanel::RebuildContRight() {
-  const Vec2 step = Config::IsPortrait() ? Vec2{kBoosterStep, 0} : Vec2{0, kBoosterStep};
-  for (int i = 0; i < std::ssize(buffs_); ++i) buffs_[i]->MoveTo(step * i);
-  if (ringed_) sel_buff_->MoveTo(ringed_->Position());
-
   if (Config::IsPortrait()) {
-    const double span = buffs_.empty() ? 0 : buffs_.back()->x;
     const double length = Config::space / scale_x;
-    int_cont_->MoveTo({-(length + span) / 2, -kInset});
+    int_cont_->MoveTo({-length / 2, -kInset});
+    LineUpBoosters({kBoosterStep * static_cast<double>(1 - std::ssize(buffs_)) / 2, 0}, {kBoosterStep, 0});
     // A bar that has shrunk to fit the stage is just as long as its buttons need.
     quit_btn_->MoveTo({std::min(kInset - kMinLength, kInset / scale_x - length), -kInset});
   } else {
-    int_cont_->MoveTo(Vec2{0, -540 / scale_y} - Vec2{kBoosterSide, kBoosterSide} / 2);
+    int_cont_->MoveTo({0, -540 / scale_y});
+    LineUpBoosters(-Vec2{kBoosterSide, kBoosterSide} / 2, {0, kBoosterStep});
     quit_btn_->MoveTo({-kInset, -200});
   }
+}
+
+void RightPanel::LineUpBoosters(Vec2 first, Vec2 step) {
+  for (int i = 0; i < std::ssize(buffs_); ++i) buffs_[i]->MoveTo(first + step * i);
+  if (ringed_) sel_buff_->MoveTo(ringed_->Position());
 }
 
 void RightPanel::ShowSelection(const BuffBtn& button) {

@@ -26,10 +26,12 @@ class RightPanel : public Panel {
 
   // The last that the level lists comes first.
   const std::vector<Ref<BuffBtn>>& buffs() const { return buffs_; }
-  // The booster strip, whose origin is the centre of its first button.
+  // The booster strip, whose origin is its first button's bottom right corner in landscape, and its centre in portrait.
   const Container& int_cont() const { return *int_cont_; }
 
  private:
+  void LineUpBoosters(Vec2 first, Vec2 step);
+
   Ref<Panel> int_cont_;
   std::vector<Ref<BuffBtn>> buffs_;
   Ref<Image> sel_buff_;

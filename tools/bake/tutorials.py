@@ -11,6 +11,7 @@ PANEL_WIDTH = 196
 LIMIT_HEIGHT = 130
 LIMIT_UPRIGHT_X = 412
 GOAL_HEIGHT = 74
+BOOSTER_SIDE = 90
 BOOSTER_STEP = 108
 
 ARROW_GAP = 8
@@ -74,7 +75,9 @@ def stage_booster(level, step, booster):
     require(booster in boosters, step.place, f"the level does not offer '{booster}'")
     half = BOOSTER_STEP // 2
     along = BOOSTER_STEP * boosters.index(booster) - half
-    return Staging(dark=hole("right", (-half, along), (along, -half), (BOOSTER_STEP, BOOSTER_STEP)),
+    corner = -half - BOOSTER_SIDE // 2, along - BOOSTER_SIDE // 2
+    upright_corner = along - half * (len(boosters) - 1), -half
+    return Staging(dark=hole("right", corner, upright_corner, (BOOSTER_STEP, BOOSTER_STEP)),
                    message=mascot("left", (-200, 240), (70, -100)),
                    pointer=arrow((half, half), BOOSTER_STEP, "right"),
                    name=booster)
