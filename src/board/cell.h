@@ -30,8 +30,6 @@ constexpr Cell Step(Direction direction) {
 // One cell to the right, or one cell down.
 constexpr Cell Step(Axis axis) { return Step(axis == Axis::kHorizontal ? Direction::kRight : Direction::kDown); }
 
-constexpr Axis AxisOf(Direction direction) { return Step(direction).row == 0 ? Axis::kHorizontal : Axis::kVertical; }
-
 constexpr Axis Across(Axis axis) { return axis == Axis::kHorizontal ? Axis::kVertical : Axis::kHorizontal; }
 
 }  // namespace torvane

@@ -43,14 +43,6 @@ void Container::RemoveChildren() {
   while (!children_.empty()) RemoveChild(*children_.back());
 }
 
-void Container::RemoveChildrenIf(const std::function<bool(const DisplayObject&)>& condition) {
-  std::vector<Ref<DisplayObject>> leaving;
-  for (const auto& child : children_) {
-    if (condition(*child)) leaving.push_back(child);
-  }
-  for (const auto& child : leaving) RemoveChild(*child);
-}
-
 int Container::IndexOf(const DisplayObject& child) const {
   const auto found = std::ranges::find(children_, &child, &Ref<DisplayObject>::get);
   return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());

@@ -34,7 +34,6 @@ class Container : public DisplayObject {
   void RemoveChild(DisplayObject& child);
 
   void RemoveChildren();
-  void RemoveChildrenIf(const std::function<bool(const DisplayObject&)>& condition);
 
   // Bottom first. Copy the list before a loop that adds or removes children.
   const std::vector<Ref<DisplayObject>>& Children() const { return children_; }

@@ -11,8 +11,7 @@ constexpr Vec2 kCountAt{0, 30};
 
 BuffBtn::BuffBtn(BoosterData booster, bool locked) : booster(std::move(booster)), lock(locked) {
   name = "buff";
-  icon_ = AddPicture(this->booster.icon);
-  icon_->touchable = true;
+  AddPicture(this->booster.icon)->touchable = true;
   if (lock) {
     AddPicture("new_boost_shad");
   } else {

@@ -17,13 +17,11 @@ class BuffBtn : public Panel {
   void TextUpdate();
 
   int cnt() const;
-  Vec2 IconSize() const { return icon_->Size(); }
 
   const BoosterData booster;
   const bool lock;
 
  private:
-  Ref<Image> icon_;
   Ref<TextField> cnt_text_;
 };
 

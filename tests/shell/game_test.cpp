@@ -64,6 +64,7 @@ TEST(Lifecycle, IosHasItsOwnStoresAndReportsLaunches) {
   EXPECT_EQ(rig.audio.music, "");
   EXPECT_TRUE(rig.audio.ambient);
   EXPECT_EQ(rig.attribution.launches(), 3);
+  EXPECT_EQ(rig.attribution.developer_key().size(), 22);
   EXPECT_NE(rig.attribution.store_id(), "");
   EXPECT_TRUE(rig.stores.by_name.contains("Pondrix76"));
   EXPECT_FALSE(rig.stores.by_name.contains("Pondrix77"));

@@ -99,11 +99,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace torvane
 
-int main(int argc, char** argv) {
-  try {
-    return torvane::Run(argc, argv);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "torvane-gallery: %s\n", error.what());
-    return 1;
-  }
+int main(int argc, char** argv) try { return torvane::Run(argc, argv); } catch (const std::exception& error) {
+  std::fprintf(stderr, "torvane-gallery: %s\n", error.what());
+  return 1;
 }
