@@ -10,8 +10,8 @@
 
 namespace torvane {
 
-// A box of UTF-8 text with its top left corner at the origin; the box, not the text, is its bounds. Words wrap, the
-// text is centred both ways unless told otherwise, and it shrinks when it would not fit.
+// A box of UTF-8 text with its top left corner at the origin; the box, not the text, is its bounds. Words wrap into
+// lines of even length, the text is centred both ways unless told otherwise, and it shrinks when it would not fit.
 class TextField : public DisplayObject {
  public:
   TextField(std::shared_ptr<const BitmapFont> font, Vec2 box, std::string_view text, double size);

@@ -68,6 +68,17 @@ double FittingSize(const BitmapFont& font, std::string_view text, const TextForm
   return size;
 }
 
+// The narrowest width that takes no more lines than `max_width` does, so that no word is left alone on the last one.
+double EvenWidth(const BitmapFont& font, std::string_view text, double max_width) {
+  const Block loose = Measure(font, text, max_width);
+  if (loose.line_count <= 1) return max_width;
+  for (double width = loose.size.x;;) {
+    const Block tighter = Measure(font, text, width - 1);
+    if (tighter.line_count > loose.line_count || tighter.size.x >= width) return width;
+    width = tighter.size.x;
+  }
+}
+
 // Both alignments count start, centre, end: the share of the spare room that goes before the text is half of that.
 double RoomBefore(auto align, double spare) { return spare * static_cast<int>(align) / 2; }
 
@@ -91,7 +102,8 @@ void LayOutText(const BitmapFont& font, std::string_view text, const TextFormat&
   layout.size = std::max(FittingSize(font, text, format), kSmallestSize);
   const double scale = layout.size / font.descriptor().size;
   const Vec2 room = format.box / scale;
-  const Block block = Measure(font, text, room.x);
+  const double width = EvenWidth(font, text, room.x);
+  const Block block = Measure(font, text, width);
   const Vec2 corner{RoomBefore(format.align, room.x - block.size.x),
                     RoomBefore(format.vertical_align, room.y - block.size.y)};
 
@@ -99,7 +111,7 @@ void LayOutText(const BitmapFont& font, std::string_view text, const TextFormat&
   layout.bounds = {corner * scale, block.size * scale};
   layout.glyphs.clear();
   for (double top = corner.y + font.offset_y; !text.empty(); top += font.descriptor().line_height) {
-    const Line line = TakeLine(font, text, room.x);
+    const Line line = TakeLine(font, text, width);
     PlaceGlyphs(font, line.text, {RoomBefore(format.align, room.x - line.width), top}, scale, layout);
   }
 }

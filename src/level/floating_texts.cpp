@@ -27,6 +27,16 @@ void Appear(DisplayObject& text, double scale, double seconds) {
   Config::tweens().To(text, seconds, {.alpha = 1, .scale = scale});
 }
 
+// Dims the gems behind the letters, as high as they jump.
+void ShadeUnder(Panel& phrase) {
+  const double width = phrase.Width() / phrase.scale_x;
+  const auto shade = phrase.AddPicture("phrase_shade", {.at = {0, -15}});
+  phrase.SendToBack(*shade);
+  shade->SetSize({width + 260, 200});
+  shade->alpha = 0;
+  Config::tweens().To(*shade, 0.3, {.alpha = 1}, {.delay = 0.4});
+}
+
 void DriftAway(DisplayObject& phrase) {
   Config::tweens().To(phrase, 3, {.y = phrase.y - 60});
   Config::tweens().To(phrase, 1, {.alpha = 0}, {.delay = 1.5}).ThenRemove();
@@ -60,6 +70,7 @@ void FloatingTexts::CreatePhrase(int destroyed_cells) {
   phrase->SetScale(board_.par_cont()->scale_x);
   const Vec2 at = BoardCentre() + Vec2{40 * phrase->scale_x, 35};
   ShrinkToWidth(*phrase, 1.8 * (Config::space - at.x));  // A long word must not run off the stage.
+  ShadeUnder(*phrase);
   ps_letter_->SetScale(phrase->scale_x);
   phrase->MoveTo(at);
   DriftAway(*phrase);

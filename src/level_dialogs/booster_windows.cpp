@@ -13,8 +13,12 @@ constexpr double kButtonY = 170;
 constexpr double kIconScale = 1.4;
 
 void AddIcon(WindowPattern& window, const BoosterData& booster, std::string_view count, double y) {
+  window.AddRays({0, y}, 0.85);
   window.AddPicture(booster.icon, {.at = {0, y}, .scale = kIconScale});
-  window.AddLabel(count, {.at = {0, y + 30 * kIconScale}, .box = {100, 50}, .size = 22});
+  if (count.empty()) return;
+  const Vec2 count_at{0, y + 30 * kIconScale};
+  window.AddPicture("boost_count", {.at = count_at, .scale = kIconScale});
+  window.AddLabel(count, {.at = count_at, .box = {100, 50}, .size = 22});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kButtonY = 150;
 constexpr double kCaptionY = kButtonY - 75;
+constexpr Vec2 kHeartAt{0, -60};
 constexpr Vec2 kCaptionBox{270, 60};
 
 void AddUnlimitedOffer(WindowPattern& window, const GameData::OfferTen& offer) {
@@ -30,7 +31,8 @@ void BuildNotFullHearts(WindowPattern& window, const ShownMap& shown, int price)
   if (!ProgressOf(shown.cur_map, offer.offer_start).open) return;
   refill->x = -140;
   window.AddText("recover_5", {.at = {refill->x, kCaptionY}, .box = kCaptionBox, .size = 24});
-  window.AddPicture("heart", {.at = {0, -60}});
+  window.AddRays(kHeartAt, 0.75);
+  window.AddPicture("heart", {.at = kHeartAt});
   AddUnlimitedOffer(window, offer);
 }
 

@@ -52,7 +52,7 @@ ControlTable::Action ShareAction(MapManager& map, void (*post)(), DelayedShare w
 void OpenShareOffer(MapManager& map) {
   map.winds.Open("share_offer", [&map](WindowPattern& window) {
     AddEmblem(window, "stiker");
-    window.AddPicture("bonuscat", {.at = kEmblem + Vec2{0, 22}, .scale = 0.85})->CutTo(1, 0.75);
+    window.AddPicture("bonuscat", {.at = kEmblem + Vec2{0, 44}, .scale = 0.76})->CutTo(1, 0.75);
     for (const PictureStyle& star : kStars) window.AddPicture("new_big_star_1", star);
     AddInvitation(window, CaptionOr(map, "post_desc_1"), "post_about_win");
   });

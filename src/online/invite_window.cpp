@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kKind = "invite_friends";
 constexpr Vec2 kSize{800, 712};
 constexpr double kClipHeight = kSize.y - 110;
-constexpr double kButtonsY = kSize.y / 2 - 30;  // On the frame, clear of the list.
+constexpr double kButtonsY = kSize.y / 2 - 35;  // On a sill over the frame, clear of the list.
 
 void Fill(ScrollList& list) {
   list.scroll_body->RemoveChildren();
@@ -35,6 +35,7 @@ void BuildInvitations(WindowPattern& window, Screen& screen) {
   list.OnTouch(list, [&list](const Touch& touch) { TouchRow(list, touch); });
   Fill(list);
 
+  window.AddPicture("invite_sill", {.at = {0, kButtonsY}});
   window.AddButton("select_all_invites", Config::Text("select_all"),
                    {.at = {-130, kButtonsY}, .picture = "low_green_btn"});
   window.AddButton("send_invites", Config::Text("send_invite"), {.at = {130, kButtonsY}, .picture = "low_green_btn"});

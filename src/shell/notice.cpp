@@ -20,7 +20,7 @@ Ref<Panel> AddItemRow(WindowPattern& window, std::span<const RowItem> items, con
   row->y = style.top;
   double x = -kItemStep * static_cast<double>(std::ssize(items) - 1) / 2;
   for (const RowItem& item : items) {
-    row->AddPicture(item.picture, {.at = {x, kIconCenter}});
+    ScaleToWidth(*row->AddPicture(item.picture, {.at = {x, kIconCenter}}), 2 * kIconCenter);
     if (item.endless) {
       row->AddPicture("endless", {.at = {x, kIconCenter}});
     } else {
@@ -38,6 +38,7 @@ void BuildNotice(WindowPattern& window, const InfoNotify& notice, const NoticeSt
     const int count = notice.cnts[i];
     items.push_back({notice.pics[i], std::to_string(count), ShowsEndless(notice, count, style.endless)});
   }
+  window.AddRays({0, style.row.top + kIconCenter});
   AddItemRow(window, items, style.row);
   window.AddOkButton(style.ok_control, 110);
   window.AddLabel(notice.mes, {.at = {0, -190}, .box = {style.message_width, 150}});

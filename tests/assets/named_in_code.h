@@ -14,7 +14,8 @@ inline constexpr const char* kCommonPictures = R"(
     info_pic_2 dark_corner part clay_* mascot rabbit_mouth* mes_back small_arrow bonuscat rate_cat_1 rate_cat_2
     rate_cat_3 rate_cat_4 rate_cat_5 info_pic_1 plank median_window coin_tab blue_arrow blue_tab buy_btn_small btn
     hp_back hp_line stun drop shad_1 cd_back shot_line exp hp_icon mana_icon mana_cd_icon tap_icon tap_crit_icon
-    meteor_icon meteor_range_icon meteor_cd_icon stun_icon stun_range_icon stun_cd_icon beam_icon beam_cd_icon)";
+    meteor_icon meteor_range_icon meteor_cd_icon stun_icon stun_range_icon stun_cd_icon beam_icon beam_cd_icon
+    boost_count invite_sill hoard phrase_shade)";
 
 inline constexpr const char* kLevelPictures = R"(
     stone_1 stone_2 stone_3 stone_4 stone_5 spec_item_1 spec_item_2 spec_item_3 spec_item_4 spec_item_5 spec_icon

@@ -37,6 +37,7 @@ TEST_F(TextTest, WrapsCentresAndShrinksToFit) {
        10,
        {40, 10}},
       {"aa aa  aaa", {50, 60}, 2, 10, {0, 10}},
+      {"aa aa aa aa", {90, 40}, 2, 10, {20, 0}},
       {"a\n\naaa", {50, 60}, 3, 10, {20, 0}},
       {"aa", {100, 10}, 1, 10, {40, -5}},
       {"aaaaaaaaaa", {50, 10}, 1, 5, {0, 0}},

@@ -23,12 +23,12 @@ static_assert(kCharacters.size() == 140);
 constexpr int kPageWidth = 1024;
 constexpr int kPageHeight = 516;
 constexpr int kDensity = 2;
-constexpr int kBaseline = 45;         // Centres the capitals and their drop in the line of 58.
+constexpr int kBaseline = 47;         // Centres the capitals and their drop in the line of 58.
 constexpr int kVerticalOffset = -15;  // The game shifts every glyph by this, so the description shifts it back.
-constexpr double kEm = 47;
-constexpr double kOutline = 3.8;
-constexpr double kDrop = 2.6;
-constexpr double kTracking = 1.5;   // Keeps a letter's outline off the white of the letter before it.
+constexpr double kEm = 54;
+constexpr double kOutline = 4.4;
+constexpr double kDrop = 2.8;
+constexpr double kTracking = 1.2;   // Keeps a letter's outline off the white of the letter before it.
 constexpr double kWordSpace = 3.5;  // Makes up for what two outlines take from a blank.
 constexpr int kMargin = 1;          // Clear units inside a glyph's box, for its edge to fade in when drawn small.
 constexpr int kGap = 8;             // Clear units between boxes.

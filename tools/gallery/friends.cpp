@@ -1,33 +1,28 @@
 #include <array>
-#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
 #include "gallery/scenes.h"
-#include "support/screenshot.h"
 
 namespace torvane {
 namespace {
 
-// A head and shoulders on a coloured ground, as large as the social network's pictures.
 std::string Portrait(int index) {
-  constexpr int kSide = 50;
-  constexpr std::array<std::uint32_t, 5> kGrounds = {0xE8577A, 0x3FA7E0, 0x63C155, 0xF2A93B, 0x9B6BDD};
-  Screenshot picture{.width = kSide, .height = kSide};
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const auto within = [x, y](int centre_y, int radius) {
-        return (x - 25) * (x - 25) + (y - centre_y) * (y - centre_y) < radius * radius;
-      };
-      const std::uint32_t rgb = within(20, 10) || within(52, 20) ? 0xFFF3DC : kGrounds[index % kGrounds.size()];
-      for (const int shift : {16, 8, 0}) picture.rgba.push_back(static_cast<std::uint8_t>(rgb >> shift));
-      picture.rgba.push_back(0xFF);
-    }
-  }
-  return picture.EncodePng();
+  constexpr int kFirstId = 1000;
+  constexpr int kPortraits = 8;
+  return SiteFile(fmt::format("social/pictures/{}.png", kFirstId + index % kPortraits));
 }
 
 }  // namespace
+
+std::string SiteFile(const std::string& path) {
+  std::ifstream file(TORVANE_SITE_DIR "/" + path, std::ios::binary);
+  if (!file) throw std::runtime_error("the site has no " + path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
 
 void ServeFriends(Rig& rig) {
   constexpr std::array<const char*, 8> kNames = {"Ada", "Борис", "Chiara Montgomery-Wells", "2048", "Emil", "Фаина",

@@ -2,7 +2,6 @@
 #include "shell/booster_stock.h"
 #include "shell/config.h"
 #include "shell/screens.h"
-#include "support/screenshot.h"
 
 namespace torvane {
 namespace {
@@ -87,23 +86,10 @@ void Countdowns(Rig& rig) {
   rig.Wait();
 }
 
-std::string AdvertPicture(int width, int height) {
-  Screenshot picture{.width = width, .height = height};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      for (const int channel : {250 - 120 * y / height, 90 + 120 * x / width, 200, 255})
-        picture.rgba.push_back(channel);
-    }
-  }
-  return picture.EncodePng();
-}
-
 void Banner(Rig& rig) {
-  rig.http.Serve("data_version.xml", R"(<data><advert_cont><advert title="http://ads.test/banner.png">
-      <page pic="http://ads.test/page.png" text_eng="Race paper boats down a hundred rivers!"
-            text_ru="Гонки бумажных корабликов по сотне рек!"/></advert></advert_cont></data>)");
-  rig.http.Serve("banner.png", AdvertPicture(150, 110));
-  rig.http.Serve("page.png", AdvertPicture(880, 440));
+  rig.http.Serve("data_version.xml", SiteFile("Torvane/config/config_1_5_10/data_version.xml"));
+  for (const std::string file : {"banner.png", "page.png"})
+    rig.http.Serve(file, SiteFile("Torvane/site/advert/" + file));
   ShowMap(rig, 6);
 }
 

@@ -23,5 +23,7 @@ std::vector<Scene> UpgradeScenes();
 
 // Before Start: logs the player in, with friends who play and friends to invite, all with pictures and scores.
 void ServeFriends(Rig& rig);
+// The contents of a file that the local server serves.
+std::string SiteFile(const std::string& path);
 
 }  // namespace torvane

@@ -31,7 +31,8 @@ def mascot():
 def cheering_cat():
     sparkles = [sparkle(x, y, size, "#ffe873")
                 for x, y, size in ((24, 62, 15), (276, 52, 18), (150, 16, 10), (42, 232, 11))]
-    save("bonuscat", 300, 330,
+    # The room under his feet lifts his face clear of the title, which lies just below the middle.
+    save("bonuscat", 300, 440,
          place(150, 126, cat.figure(cat.CHEERING, cat.THRILLED), scale=0.88), *sparkles)
 
 

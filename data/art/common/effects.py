@@ -1,7 +1,7 @@
 """Light and shade: rays, the spinner, the particle, the dimming layers and flying shards of clay."""
 
 from motion import puffs, save_clip, scatter
-from widgets import (INK, circle, fill, place, polar, polygon, save, save_centred, tag, twinkle)
+from widgets import circle, fill, line, place, polar, polygon, save, save_centred, solid, tag, twinkle
 
 SQUARE = "M0 0H16V16H0Z"
 
@@ -21,14 +21,15 @@ def rays(count, colour):
 
 
 def spinner():
-    """A ring of beads that grow towards its head."""
-    beads = []
-    for i in range(10):
-        radius = 3 + 0.7 * i
-        bead = (fill(circle(radius), "gold", stroke=INK, stroke_width=1.8)
-                + fill(circle(radius * 0.3, -radius * 0.3, -radius * 0.35), "#fff"))
-        beads.append(place(bead, *polar(35, 20 * i + 1.6 * i * i), opacity=min(1, 0.35 + 0.1 * i)))
-    return "".join(beads)
+    """A ship's wheel on a dark disc, which sets it off from whatever lies under it."""
+    spoke = solid("M-2.6-10L-2.2-41Q-6-50-4-54Q0-59 4-54Q6-50 2.2-41L2.6-10Z", "wood", edge=1.6)
+    studs = (solid(circle(2.2, *polar(34, 45 * i)), "gold", edge=0.9) for i in range(8))
+    return "".join([
+        fill(circle(66), "#0c2444", opacity=0.88), line(circle(65), "#8ce4f4", 2, opacity=0.6),
+        *(place(spoke, turn=45 * i) for i in range(8)),
+        solid(circle(39) + circle(29), "wood", edge=1.6), *studs,
+        solid(circle(13), "gold", edge=1.6), solid(circle(6.5), "blue", edge=1.2),
+    ])
 
 
 def shards(time):
@@ -41,10 +42,14 @@ def shards(time):
 
 save_centred("load_splash", 280, rays(24, "#fff3b0"), density=1)
 save_centred("splash", 280, rays(20, "#ffd83c"), density=1)
-save_centred("load", 96, spinner())
+save_centred("load", 136, spinner())
 save_centred("part", 32, fill(circle(11), "halo"), twinkle(0, 0, 15))
 save_clip("clay_", 96, 14, shards)
 
+save_centred("phrase_shade", 64,
+             '<radialGradient id="shade"><stop offset=".5" stop-color="#24104c" stop-opacity=".85"/>'
+             '<stop offset="1" stop-color="#24104c" stop-opacity="0"/></radialGradient>',
+             fill(circle(32), "shade"), density=1)
 save("dark", 16, 16, fill(SQUARE, "#000"))
 save("half_dark", 16, 16, fill(SQUARE, "#000", opacity=0.5))
 save("dark_corner", 16, 16, fill("M0 0H16A16 16 0 0 0 0 16Z", "#000", opacity=0.5))

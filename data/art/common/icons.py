@@ -46,13 +46,27 @@ def chest():
     ])
 
 
-def rosette(radius, paint):
-    """A seal with a scalloped golden edge."""
+def hoard():
+    """The chest and the sack on a bank of coins and gems, standing on the origin."""
+    gems = (use(f"gem_{kind}", x, y, scale, turn) for kind, x, y, scale, turn in (
+        (3, -112, -26, 0.55, -18), (1, -38, -22, 0.66, 12), (4, 44, -20, 0.7, -10), (5, 112, -24, 0.52, 20)))
+    return "".join([
+        fill(circle(104, 0, -104), "warm_halo", opacity=0.5),
+        shadowed(place(sack(), -82, -74, 1.3, -9), place(stack(0, 0, 9) + stack(22, 12, 6), 88, -50, 1.15),
+                 place(chest(), 6, -98, 1.9)),
+        shadowed(*(place(mound(0, 0, rows), x, -18, 1.45) for x, rows in ((-84, 6), (84, 6), (0, 5))), *gems),
+        twinkle(-70, -150, 11), twinkle(88, -158, 14), twinkle(124, -104, 8), twinkle(-126, -106, 7),
+    ])
+
+
+def rosette(radius, paint, shade=None):
+    """A seal with a scalloped golden edge. A `shade` darkens it for coloured lettering."""
     return "".join([
         shadowed(line(burst(16, radius - 3, radius - 9), OUTLINES["gold"], 8),
                  line(burst(16, radius - 3, radius - 9), "url(#gold)", 4)),
         fill(burst(16, radius - 3, radius - 9), "gold"),
         solid(circle(radius - 12), paint, edge=1.4),
+        fill(circle(radius - 14), shade, opacity=0.75) if shade else "",
         line(circle(radius - 16.5), "#fff", 1.2, opacity=0.55, stroke_dasharray="3 3.5"),
         fill(circle(radius * 0.5, -radius * 0.15, -radius * 0.2), "halo", opacity=0.22),
     ])
@@ -86,6 +100,7 @@ for number, heap in enumerate(HEAPS, 1):
     save_centred(f"bank_{number}", 90, shadowed(heap), twinkle(31, -12 - 4 * number, 7),
                  twinkle(-33, -6 - 3 * number, 5), parts=TREASURE)
 
+save("hoard", 290, 212, place(hoard(), 145, 210), parts=TREASURE, density=1.5)
 save_centred("coin_icon", 64, shadowed(use("coin", 0, -1, 1.04)), parts=TREASURE)
 save_centred("heart", 90, use("heart", 0, 0, 1.54), parts=TREASURE)
 save_centred("get_score", 64, use("star", 0, 0, 1.1), parts=TREASURE)
@@ -106,7 +121,7 @@ save_centred("wrong_sign", 40, place(shadowed(rod(CROSS, 8.5, "red")), 0, -1, 0.
 save("endless", 64, 34, place(shadowed(rod(
     "M0 0C8-13 24-13 24 0S8 13 0 0S-24-13-24 0S-8 13 0 0Z", 6)), 32, 16))
 
-save_centred("stiker", 100, rosette(46, "red"))
-save_centred("stiker2", 100, rosette(46, "purple"))
+save_centred("stiker", 100, rosette(47, "red", "#5c0830"))
+save_centred("stiker2", 100, rosette(47, "purple", "#2c0c64"))
 save_centred("action_icon", 130, rosette(60, "red"), ribbon(), twinkle(44, -46, 10))
 save("mes_back", 320, 180, bubble())

@@ -5,7 +5,7 @@ frame is opaque, because its pieces overlap, and the same all along an edge wher
 """
 
 from emblems import leaves
-from widgets import bar, box, circle, fill, line, panel, place, save, solid, sunken, tag
+from widgets import bar, box, circle, fill, line, panel, place, polar, polygon, save, solid, sunken, tag
 
 CORNER_WIDTH, CORNER_HEIGHT = 76, 71
 EDGE, THICKNESS = 64, 30
@@ -72,11 +72,26 @@ def save_frame():
         save(name, EDGE, THICKNESS, place(frame, -CORNER_WIDTH, -y))
     for name, x in (("wall_left", 0), ("wall_right", WIDTH - THICKNESS)):
         save(name, THICKNESS, EDGE, place(frame, -x, -CORNER_HEIGHT))
-    save("wall_body", EDGE, EDGE,
-         '<radialGradient id="ground" cy=".36" r=".78"><stop stop-color="#2a9cb4"/>'
-         '<stop offset=".55" stop-color="#1a7092"/>'
-         '<stop offset="1" stop-color="#103e62"/></radialGradient>',
-         fill(f"M0 0H{EDGE}V{EDGE}H0Z", "ground"))
+
+
+def save_ground():
+    """Sunlight over a deep sea. It is stretched to any shape, so it has nothing round or upright."""
+    width, height, sun = 240, 200, (120, 76)
+    paints = (
+        '<radialGradient id="water" cy=".38" r=".76"><stop stop-color="#30a8c0"/>'
+        '<stop offset=".5" stop-color="#1a7498"/><stop offset="1" stop-color="#0f3c64"/></radialGradient>'
+        '<radialGradient id="beam" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="150">'
+        '<stop offset=".08" stop-color="#b8fff8" stop-opacity="0"/>'
+        '<stop offset=".4" stop-color="#b8fff8" stop-opacity=".11"/>'
+        '<stop offset="1" stop-color="#b8fff8" stop-opacity=".01"/></radialGradient>')
+    beams = "".join(polygon([(0, 0), polar(200, heading - 5), polar(200, heading + 5)])
+                    for heading in range(0, 360, 20))
+    swells = ""
+    for y, start, colour in ((152, -20, "#1a6c9c"), (166, -50, "#135688"), (180, -32, "#0e4070")):
+        crest = f"M{start} {y}" + "c14 0 18-6 30-6s16 6 30 6" * 5
+        swells += fill(f"{crest}V{height}H{start}Z", colour, opacity=0.8) + line(crest, "#8ce4f4", 0.8, opacity=0.25)
+    save("wall_body", width, height, paints, fill(box(0, 0, width, height, 0), "water"),
+         place(fill(beams, "beam"), *sun), swells, density=1.5)
 
 
 def card(width, height):
@@ -94,10 +109,11 @@ def card(width, height):
 
 
 def save_rows():
-    """The bank's row in three slices, a friend's row, the counter plate and the gate's bar."""
+    """The bank's row in three slices, a friend's row and the sill under them, the counter plate and the gate's bar."""
     for number, x in enumerate((0, 44, 88), 1):
         save(f"window{number}", 22, 96, place(card(110, 96), -x))
     save("invite_tab", 280, 84, card(280, 84), sunken(box(10, 9, 64, 64, 7), "teal"))
+    save("invite_sill", 660, 74, panel(660, 74, rim=4, radius=26), density=1.5)
     save("hp_back_2", 170, 56, panel(170, 56, rim=4.5, radius=24))
     save("line_fon", 420, 18, solid(box(1.5, 1.5, 417, 15, 7.5), "gold", edge=1.5),
          fill(box(3.5, 3.5, 413, 11, 5.5), "night", filter="url(#inset)"))
@@ -105,4 +121,5 @@ def save_rows():
 
 
 save_frame()
+save_ground()
 save_rows()

@@ -3,7 +3,7 @@
 from motion import ease_out, phase, puffs, save_clip, scatter
 from widgets import burst, circle, fill, line, place, save, twinkle, use
 
-SPARK_COLOURS = ("#fff", "#ffe96a", "#fff", "#a8ecff", "#ffc4f0")
+SPARK_COLOURS = ("#fff", "#ffd83c", "#ff8cd8", "#6ce0ff", "#ffb02c")
 
 
 def flash(time, radius):
@@ -23,10 +23,10 @@ def shock_wave(time, radius, width, colour):
 
 
 def sparkle(time):
-    sparks = [fill(circle(7), "halo", opacity=0.5) + twinkle(0, 0, 9 - i % 3 * 2, SPARK_COLOURS[i % 5])
-              for i in range(13)]
-    return (shock_wave(phase(time, 0, 0.55), 38, 5, "#ffe27a") + flash(phase(time, 0, 0.8), 36)
-            + scatter(sparks, time, 10, 41))
+    """Dozens play at once under their scores, so the flash is brief and the sparks soon leave the middle."""
+    sparks = [twinkle(0, 0, 9 - i % 3 * 2, SPARK_COLOURS[i % 5]) for i in range(9)]
+    return (shock_wave(phase(time, 0, 0.4), 31, 3, "#ffb838") + flash(phase(time, 0, 0.45), 28)
+            + scatter(sparks, time, 12, 38))
 
 
 def blast(time):
@@ -53,9 +53,9 @@ def snapping_roots(time):
 def beam():
     """A spindle of light that keeps its look when it is stretched along its length."""
     return "".join([
-        fill("M14 0Q42 32 14 64Q-14 32 14 0Z", "warm_halo"),
-        fill("M14 0Q30 32 14 64Q-2 32 14 0Z", "#ffe870", opacity=0.7),
-        fill("M14 0Q23 32 14 64Q5 32 14 0Z", "#fff"),
+        fill("M14 0Q42 32 14 64Q-14 32 14 0Z", "warm_halo", opacity=0.6),
+        fill("M14 0Q27 32 14 64Q1 32 14 0Z", "#ffc42c", opacity=0.75),
+        fill("M14 0Q20 32 14 64Q8 32 14 0Z", "#fff"),
     ])
 
 

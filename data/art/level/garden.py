@@ -23,8 +23,9 @@ def passing_ship():
 
 
 def distance():
-    clouds = ((330, 316, 1.1), (760, 320, 0.75), (1130, 316, 1.2), (560, 110, 0.6), (980, 150, 0.5))
-    return (nature.sky(WIDTH, HORIZON + 2, (470, -20))
+    clouds = ((330, 316, 1.1), (760, 320, 0.75), (1130, 316, 1.2), (560, 110, 0.6), (980, 150, 0.5),
+              (628, 214, 0.42), (880, 206, 0.38))
+    return (nature.sky(WIDTH, HORIZON + 2, (470, -20)) + nature.rainbow(WIDTH / 2, HORIZON, 196)
             + "".join(cloud(*each, seed) for seed, each in enumerate(clouds, 20))
             + nature.far_isle(590, HORIZON + 1, 0.7, 0.55) + nature.far_isle(930, HORIZON + 1, 0.45, 0.62)
             + nature.sea(WIDTH, HORIZON, 440) + passing_ship()
@@ -147,11 +148,20 @@ def flower_bed(side):
     return "".join(spikes + shrubs)
 
 
+def border():
+    """Low flowers along the near edge, for an upright screen, which shows nothing but the middle."""
+    spikes = [lupin(x, y, size, colour, lean) for x, y, size, colour, lean in (
+        (612, 606, 0.85, "#9c64f4", -4), (640, 616, 0.7, "#ff6fa8", 8), (868, 618, 0.7, "#6c8cff", -8))]
+    shrubs = [bush(x, y, radius, GREEN, colour) for x, y, radius, colour in (
+        (750, 648, 46, "#ffd83c"), (684, 634, 48, WHITE), (818, 638, 48, "#ff6f9c"), (606, 630, 56, "#ff5c7c"))]
+    return "".join(spikes + shrubs) + butterfly(720, 540, "#ff7cc0", 16) + butterfly(836, 520, "#ffb02c", -20)
+
+
 save("garden_back", WIDTH, HEIGHT, distance(), lawns(), tree(478, 398, 0.3, hazy(GREEN, 0.2)),
      place(1128, 414, gazebo(), scale=0.84), fence(6, 13, 432), fence(1230, 12, 424), meadow(), stepping_stones(),
      place(440, 524, pond(), scale=0.9), place(340, 426, swing()), tree(226, 476, 1.16, BLOSSOM, WHITE),
      orange_tree(1384, 486), bush(70, 450, 66, blooms="#b880ff"),
      bush(1470, 470, 62, blooms="#ff6f9c"), toadstool(1262, 512, 0.8), toadstool(1290, 518, 0.55),
-     drifting_petals(), flower_bed(-1), flower_bed(1),
+     drifting_petals(), flower_bed(-1), flower_bed(1), border(),
      butterfly(470, 440, "#ffb02c", 20), butterfly(1150, 500, "#ff7cc0", -24),
      density=1.5)

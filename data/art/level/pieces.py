@@ -10,13 +10,13 @@ CELL_SIZE = 64
 
 def line_gem(gem, paint):
     """The gem in a white aura, with a cross of light and an arrow on each side."""
-    arrow = fill("M0-28L7.5-20H-7.5Z", "#fff", stroke=OUTLINES[paint], stroke_width=2.8,
+    arrow = fill("M0-28.4L6-22.4H-6Z", "#fff", stroke=OUTLINES[paint], stroke_width=2.8,
                  paint_order="stroke")
-    aura = use(f"{gem}_shape", scale=0.84, stroke="#fff", stroke_width=9)
+    aura = use(f"{gem}_shape", scale=0.8, stroke="#fff", stroke_width=10)
     return "".join([
         fill(circle(25), paint, filter="url(#soften)"),
-        aura, use(gem, scale=0.84),
-        fill(circle(11), "halo", opacity=0.7), fill(burst(4, 21, 3.4), "#fff"),
+        aura, use(gem, scale=0.8),
+        fill(circle(9), "halo", opacity=0.7), fill(burst(4, 16, 3), "#fff"),
         *(place(arrow, turn=90 * i) for i in range(4)),
     ])
 
@@ -29,9 +29,10 @@ def small_bomb(gem, paint):
 
 
 def big_bomb(gem, paint):
-    """The gem set in a spiked mine."""
+    """The gem set in a spiked mine, its outline traced in white."""
     glow = fill(circle(26), "#fff6c0", opacity=0.8, filter="url(#soften)")
-    return glow + mine(paint) + use(gem, scale=0.68)
+    setting = use(f"{gem}_shape", scale=0.6, stroke="#fff", stroke_width=10)
+    return glow + mine(paint) + setting + use(gem, scale=0.6)
 
 
 def special_item(gem, _paint):

@@ -6,6 +6,7 @@ from loot import AMETHYST, EMERALD, PARTS, RUBY, SAPPHIRE, STAR, TOPAZ, coin_hea
 
 WIDTH, HEIGHT = 1640, 700
 FLOOR = 478
+BAY = 300  # An upright screen shows just the bay right of the middle, so each bay is symmetrical by itself.
 VELVET = Material("#f04058", "#b81844", "#580c38", "#480c30")
 BANNER = Material("#24a0b4", "#14587c", "#102c58", "#14284c")
 FLAGS = (GOLD, TEAL, RED, Material("#b8f060", "#48b838", "#1c7440"))
@@ -15,42 +16,39 @@ SHADE = "#140828a8"
 # The tent is drawn about its middle, x = 0.
 def walls():
     cloths = ""
-    for index in range(-9, 10):
+    for index in range(-11, 12):
         colours = ("#8c68e8", "#b894ff", "#7c54d8") if index % 2 else ("#4428a8", "#6440d8", "#381c94")
-        left, right = index - 0.5, index + 0.5
-        cloth = (f"M{left * 62} 0C{left * 66} 120 {left * 90} 200 {left * 92} {FLOOR}"
-                 f"H{right * 92}C{right * 90} 200 {right * 66} 120 {right * 62} 0Z")
-        cloths += fill(cloth, linear(*colours, to=(1, 0)))
+        cloths += fill(box((index - 0.5) * BAY / 4, 0, BAY / 4, FLOOR), linear(*colours, to=(1, 0)))
     wall = box(-820, 0, WIDTH, FLOOR)
     return fill(wall, "#381c94") + cloths + fill(wall, linear("#180c50e0", (0.6, "#28147040"), "#28106470"))
 
 
 def floor():
     boards = "".join(f"M{index * 70} {FLOOR}L{index * 128} {HEIGHT}" for index in range(-12, 13))
-    zigzag = "".join(polygon([(x - 44, 540), (x + 44, 540), (x, 690)]) for x in range(-440, 441, 88))
-    drum = "M-440 556A440 62 0 0 1 440 556V584A440 66 0 0 1-440 584Z"
+    zigzag = "".join(polygon([(x - 44, 540), (x + 44, 540), (x, 690)]) for x in range(-660, 661, 88))
+    drum = "M-660 566A660 70 0 0 1 660 566V594A660 74 0 0 1-660 594Z"
     return (fill(box(-820, FLOOR, WIDTH, HEIGHT - FLOOR), linear("#6c3438", "#b06c3c"))
             + line(boards, "#48202c", 2, 0.5)
-            + line(f"M-820 {FLOOR}H820", "#48202c", 8) + glow(0, 620, 560, 76, INK, 0.8)
+            + line(f"M-820 {FLOOR}H820", "#48202c", 8) + glow(0, 630, 800, 80, INK, 0.8)
             + form(drum, RED, fill(zigzag, GOLD.base), outline=2)
-            + form(oval(0, 556, 440, 62), GOLD, depth=4, outline=2)
-            + fill(oval(0, 554, 424, 54), linear("#14587c", "#24a8b8"))
-            + line(oval(0, 554, 396, 46), GOLD.light, 3, 0.7, "0 14")
-            + glow(0, 556, 380, 52, "#d8fff0", 0.55))
+            + form(oval(0, 566, 660, 70), GOLD, depth=4, outline=2)
+            + fill(oval(0, 564, 642, 62), linear("#14587c", "#24a8b8"))
+            + line(oval(0, 564, 612, 54), GOLD.light, 3, 0.7, "0 14")
+            + mirrored(glow(BAY / 2, 548, 220, 44, "#d8fff0", 0.5)))
 
 
 def bunting(curve):
     flags = ""
-    for index in range(9):
-        x, y, heading = along(curve, (index + 0.5) / 9)
-        flags += place(x, y, form("M-21 0H21L0 48Z", FLAGS[index % 4], depth=5, outline=1.2), turn=heading)
+    for index in range(7):
+        x, y, heading = along(curve, (index + 1) / 8)
+        flags += place(x, y, form("M-17 0H17L0 42Z", FLAGS[abs(index - 3)], depth=5, outline=1.2), turn=heading)
     return flags + line(curve, "#ffe4b0", 3)
 
 
 def lights(curve):
     bulbs = ""
-    for index in range(12):
-        x, y, _ = along(curve, (index + 0.5) / 12)
+    for index in range(7):
+        x, y, _ = along(curve, (index + 0.5) / 7)
         bulbs += glow(x, y + 10, 32, 32, "#ffd060", 0.7) + fill(oval(x, y + 10, 6.5, 8), linear(WHITE, "#ffe873"))
     return line(curve, INK, 2.4) + bulbs
 
@@ -65,11 +63,11 @@ def curtain():
 
 
 def valance():
-    scallop = "M-55 0H55V44C50 100-50 100-55 44Z"
-    trim = line("M55 44C50 100-50 100-55 44", GOLD.base, 12)
-    bead = form(oval(55, 60, 7), GOLD, depth=3, outline=1.2)
-    return "".join(place(index * 110, 0, form(scallop, RED if index % 2 else TEAL, trim, outline=1.6), bead)
-                   for index in range(-8, 8))
+    scallop = "M-37.5 0H37.5V50C34 96-34 96-37.5 50Z"
+    trim = line("M37.5 50C34 96-34 96-37.5 50", GOLD.base, 10)
+    bead = form(oval(-37.5, 64, 6), GOLD, depth=3, outline=1.2)
+    return "".join(place(index * BAY / 4, 0, form(scallop, RED if index % 2 else TEAL, trim, outline=1.6), bead)
+                   for index in range(-11, 12))
 
 
 def balloon(x, y, material, turn):
@@ -83,16 +81,20 @@ def prizes(gems):
             + prop(gems[1], 456, 596, 0.8, -16) + prop(gems[2], 540, 590, 0.85, 14))
 
 
+def bay():
+    """A spotlight, a star and a swag each of flags and of lights, about the bay's own middle."""
+    half = BAY // 2
+    beam = fill("M-24 0H24L140 560H-140Z", linear("#ffe0f870", "#ffe0f808"))
+    star = line("M0 0V318", "#ffe4b0", 1.4) + glow(0, 318, 70, 70, "#ffd060", 0.6) + prop(STAR, 0, 318, 1)
+    sparkles = [sparkle(x, y, size, "#fff0a8") for x, y, size in ((-96, 342, 9), (-52, 392, 6), (70, 372, 10), (108, 322, 6))]
+    return (beam + star + "".join(sparkles)
+            + lights(f"M{-half} 196Q0 296 {half} 196") + bunting(f"M{-half} 104Q0 204 {half} 104"))
+
+
 def tent():
-    beam = place(-330, 0, fill("M-20 0H20L260 600H-60Z", linear("#ffe0f860", "#ffe0f800")), turn=-16)
     balloons = balloon(452, 340, TEAL, -8) + balloon(520, 366, RED, 10) + balloon(470, 408, GOLD, -4)
-    stars = [line(f"M{x} 0V{y}", "#ffe4b0", 1.4) + glow(x, y, 50, 50, "#ffd060", 0.5) + prop(STAR, x, y, size)
-             for x, y, size in ((-400, 256, 0.55), (400, 256, 0.55), (0, 262, 0.9))]
-    sparkles = [sparkle(x, y, size, "#fff0a8") for x, y, size in (
-        (-300, 380, 10), (-190, 330, 7), (-60, 350, 6), (120, 336, 9), (250, 396, 7), (330, 340, 11))]
-    return (walls() + glow(0, 440, 560, 320, "#ff8cdc", 0.6) + glow(0, 460, 340, 190, "#fff0d8", 0.75) + floor()
-            + mirrored(beam, lights("M0 262Q300 376 620 220"), bunting("M0 130Q280 280 560 130"))
-            + "".join(stars + sparkles)
+    return (walls() + glow(0, 440, 760, 320, "#ff8cdc", 0.5) + mirrored(glow(BAY / 2, 470, 220, 170, "#fff0d8", 0.55))
+            + floor() + mirrored(place(BAY / 2, 0, bay()), place(BAY * 1.5, 0, bay()))
             + mirrored(curtain(), balloons) + valance() + prizes((SAPPHIRE, RUBY, EMERALD))
             + place(-1000, 0, prizes((RUBY, AMETHYST, TOPAZ))))
 

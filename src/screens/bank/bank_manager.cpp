@@ -24,6 +24,7 @@ void BankManager::InitBank(Mode mode, int lack) {
   isolate_ = mode == Mode::kIsolate;
   shield_ = AddCover("empty");
   frame_ = Add<WindowFrame>();
+  for (Ref<Image>& hoard : hoards_) hoard = AddPicture("hoard", {.anchor = {0.5, 1}});
   header_ = Add<BankHeader>(lack);
   CreateLots();
   Config::main->DarkFirst();
@@ -43,6 +44,7 @@ void BankManager::AlignUI() {
   frame_->FitBody({12, 10, Config::space - 24, kStageHeight - 20});
   header_->AlignUI();
   AlignLots();
+  AlignHoards();
   BankScreen::AlignUI();
 }
 
@@ -64,6 +66,24 @@ void BankManager::AlignLots() {
     ScaleToWidth(*cont_, Config::space - walls + 16.0 * Config::ScreenHeight / kStageHeight);
   }
   ShrinkToWidth(*cont_, Config::space);
+}
+
+// Treasure lies in the room that the lots leave: on both sides of them, or under them on an upright screen.
+void BankManager::AlignHoards() {
+  constexpr double kWall = 20;
+  const bool beside = !Config::IsPortrait();
+  const double room = beside ? cont_->Bounds().x - kWall : Config::space - 2 * kWall;
+  const auto& [left, right] = hoards_;
+  for (const Ref<Image>& hoard : hoards_) {
+    hoard->SetScale(1);
+    ShrinkToWidth(*hoard, room);
+    hoard->y = kStageHeight - 2 * kWall;
+  }
+  left->x = kWall + room / 2;
+  right->x = Config::space - left->x;
+  right->scale_x = -right->scale_x;
+  left->visible = room > 0;
+  right->visible = room > 0 && beside;
 }
 
 void BankManager::RunReward(const BankLot& lot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "screens/bank/bank_tab.h"
@@ -24,6 +25,7 @@ class BankManager final : public BankScreen {
  private:
   void CreateLots();
   void AlignLots();
+  void AlignHoards();
   void RunReward(const BankLot& lot);
   void Leave() const;
   void Framer() override;
@@ -31,6 +33,7 @@ class BankManager final : public BankScreen {
   bool isolate_ = false;
   Ref<Image> shield_;  // Takes the touches that miss the frame's body.
   Ref<WindowFrame> frame_;
+  std::array<Ref<Image>, 2> hoards_;
   Ref<BankHeader> header_;
   Ref<Container> cont_;
   std::vector<Ref<BankTab>> bank_lots_;
