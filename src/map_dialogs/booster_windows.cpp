@@ -26,7 +26,7 @@ void AddHeading(WindowPattern& window, std::string_view title_id, const BoosterD
 }
 
 void AddDescription(WindowPattern& window, std::string_view text, double size) {
-  window.AddLabel(text, {.at = {0, 10}, .box = {620, 76}, .size = size});
+  window.AddLabel(text, {.at = {0, 10}, .box = {540, 76}, .size = size});
 }
 
 std::string Stock(const BoosterData& booster) { return std::to_string(BoosterCount(booster.id)); }

@@ -98,7 +98,7 @@ void ScorePanel::AlignScore() {
     frame_->FitBody({0, 13, 164, 614});
     invite_button_->MoveTo({0, 30});
     ScaleToWidth(*invite_button_, 65);
-    invite_label_->SetBox({88, 60});
+    invite_label_->SetBox({70, 60});
     invite_label_->SetFontSize(18);
     invite_label_->SetAlign(Align::kLeft);
     invite_label_->MoveTo({120, 60});

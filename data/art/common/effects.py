@@ -47,7 +47,7 @@ save_centred("part", 32, fill(circle(11), "halo"), twinkle(0, 0, 15))
 save_clip("clay_", 96, 14, shards)
 
 save_centred("phrase_shade", 64,
-             '<radialGradient id="shade"><stop offset=".5" stop-color="#24104c" stop-opacity=".85"/>'
+             '<radialGradient id="shade"><stop offset=".5" stop-color="#24104c" stop-opacity=".72"/>'
              '<stop offset="1" stop-color="#24104c" stop-opacity="0"/></radialGradient>',
              fill(circle(32), "shade"), density=1)
 save("dark", 16, 16, fill(SQUARE, "#000"))

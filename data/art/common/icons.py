@@ -72,10 +72,11 @@ def rosette(radius, paint, shade=None):
     ])
 
 
-def ribbon():
-    """A banner across the offer's badge, under its countdown."""
-    return shadowed(solid("M-62 16H62L56 29L62 42H-62L-56 29Z", "purple"),
-                    solid(box(-52, 10, 104, 29, 5), "purple"))
+def ribbons():
+    """Two banners across the offer's badge, under its title and its countdown."""
+    return shadowed(solid(box(-62, -38, 124, 38, 12), "red"),
+                    solid("M-62 16H62L56 29L62 42H-62L-56 29Z", "purple"),
+                    solid(box(-58, 10, 116, 29, 5), "purple"))
 
 
 def bubble():
@@ -123,5 +124,5 @@ save("endless", 64, 34, place(shadowed(rod(
 
 save_centred("stiker", 100, rosette(47, "red", "#5c0830"))
 save_centred("stiker2", 100, rosette(47, "purple", "#2c0c64"))
-save_centred("action_icon", 130, rosette(60, "red"), ribbon(), twinkle(44, -46, 10))
+save_centred("action_icon", 130, rosette(60, "red"), ribbons(), twinkle(44, -46, 10))
 save("mes_back", 320, 180, bubble())

@@ -16,7 +16,7 @@ def waves():
             for x, y, size in ((454, 80, 0.75), (372, 80, 1), (272, 82, 1.05), (168, 80, 1), (76, 78, 0.85))]
     save("load_waves", 520, 160,
          glow(260, 92, 260, 66, NEAR_WATER.base), fill(limb("M90 68Q260 58 440 70", 36, 36), NEAR_WATER.base),
-         *far, *near, brush("M44 106Q70 116 98 110M424 112Q452 116 478 104", WHITE, 3, 0.4))
+         *far, *near, brush("M44 106Q70 116 98 110M424 112Q452 116 478 104", WHITE, 3, 0.4), density=1.5)
 
 
 def open_sea():

@@ -113,7 +113,7 @@ def save_rows():
     for number, x in enumerate((0, 44, 88), 1):
         save(f"window{number}", 22, 96, place(card(110, 96), -x))
     save("invite_tab", 280, 84, card(280, 84), sunken(box(10, 9, 64, 64, 7), "teal"))
-    save("invite_sill", 660, 74, panel(660, 74, rim=4, radius=26), density=1.5)
+    save("invite_sill", 704, 74, panel(704, 74, rim=4, radius=26), density=1.5)
     save("hp_back_2", 170, 56, panel(170, 56, rim=4.5, radius=24))
     save("line_fon", 420, 18, solid(box(1.5, 1.5, 417, 15, 7.5), "gold", edge=1.5),
          fill(box(3.5, 3.5, 413, 11, 5.5), "night", filter="url(#inset)"))

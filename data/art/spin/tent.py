@@ -25,15 +25,15 @@ def walls():
 
 def floor():
     boards = "".join(f"M{index * 70} {FLOOR}L{index * 128} {HEIGHT}" for index in range(-12, 13))
-    zigzag = "".join(polygon([(x - 44, 540), (x + 44, 540), (x, 690)]) for x in range(-660, 661, 88))
-    drum = "M-660 566A660 70 0 0 1 660 566V594A660 74 0 0 1-660 594Z"
+    zigzag = "".join(polygon([(x - 44, 540), (x + 44, 540), (x, 730)]) for x in range(-660, 661, 88))
+    drum = "M-660 578A660 90 0 0 1 660 578V602A660 94 0 0 1-660 602Z"
     return (fill(box(-820, FLOOR, WIDTH, HEIGHT - FLOOR), linear("#6c3438", "#b06c3c"))
             + line(boards, "#48202c", 2, 0.5)
-            + line(f"M-820 {FLOOR}H820", "#48202c", 8) + glow(0, 630, 800, 80, INK, 0.8)
+            + line(f"M-820 {FLOOR}H820", "#48202c", 8) + glow(0, 646, 800, 80, INK, 0.8)
             + form(drum, RED, fill(zigzag, GOLD.base), outline=2)
-            + form(oval(0, 566, 660, 70), GOLD, depth=4, outline=2)
-            + fill(oval(0, 564, 642, 62), linear("#14587c", "#24a8b8"))
-            + line(oval(0, 564, 612, 54), GOLD.light, 3, 0.7, "0 14")
+            + form(oval(0, 578, 660, 90), GOLD, depth=4, outline=2)
+            + fill(oval(0, 576, 642, 82), linear("#14587c", "#24a8b8"))
+            + line(oval(0, 576, 620, 76), GOLD.light, 3, 0.7, "0 14")
             + mirrored(glow(BAY / 2, 548, 220, 44, "#d8fff0", 0.5)))
 
 

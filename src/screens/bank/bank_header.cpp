@@ -43,9 +43,9 @@ void BankHeader::AlignUI() {
   coin_ind_->SetScale(layout.plate_scale);
   coin_ind_->MoveTo(layout.counter);
   coin_icon_->SetScale(layout.coin_scale);
-  coin_icon_->MoveTo(layout.counter - Vec2{coin_ind_->Width() * 0.46, 0});
+  coin_icon_->MoveTo(layout.counter - Vec2{coin_ind_->Width() * 0.5, 0});
   coin_txt_->SetScale(layout.count_scale);
-  coin_txt_->MoveTo(layout.counter + Vec2{coin_ind_->Width() * 0.1, 0});
+  coin_txt_->MoveTo(layout.counter + Vec2{coin_ind_->Width() * 0.13, 0});
 }
 
 Ref<TextField> BankHeader::AddTitle(int lack) {

@@ -71,6 +71,7 @@ void BankManager::AlignLots() {
 // Treasure lies in the room that the lots leave: on both sides of them, or under them on an upright screen.
 void BankManager::AlignHoards() {
   constexpr double kWall = 20;
+  constexpr double kLeastRoom = 130;
   const bool beside = !Config::IsPortrait();
   const double room = beside ? cont_->Bounds().x - kWall : Config::space - 2 * kWall;
   const auto& [left, right] = hoards_;
@@ -82,8 +83,8 @@ void BankManager::AlignHoards() {
   left->x = kWall + room / 2;
   right->x = Config::space - left->x;
   right->scale_x = -right->scale_x;
-  left->visible = room > 0;
-  right->visible = room > 0 && beside;
+  left->visible = room >= kLeastRoom;
+  right->visible = left->visible && beside;
 }
 
 void BankManager::RunReward(const BankLot& lot) {
