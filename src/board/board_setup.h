@@ -24,7 +24,7 @@ struct BoardSetup {
   std::shared_ptr<const BitmapFont> font;
   int cell_bonus = 0;   // Points for a destroyed cell,
   int unite_bonus = 0;  // and for each cell of a merge.
-  int move_dist = 30;   // A drag longer than this, in stage units, is a swipe.
+  int move_dist = 30;   // A drag longer than this, in stage units, is a swipe; so is one of most of a cell.
 };
 
 }  // namespace torvane

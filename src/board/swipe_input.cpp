@@ -1,5 +1,6 @@
 #include "board/swipe_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/board_parts.h"
@@ -25,8 +26,11 @@ void SwipeInput::HandleMove(Vec2 position) {
 }
 
 std::optional<Direction> SwipeInput::DirectionOf(Vec2 travel) const {
-  if (std::abs(travel.x) > board_.setup.move_dist) return travel.x > 0 ? Direction::kRight : Direction::kLeft;
-  if (std::abs(travel.y) > board_.setup.move_dist) return travel.y > 0 ? Direction::kDown : Direction::kUp;
+  // However small the board is shown, a gem drawn onto its neighbour has been swiped.
+  constexpr double kLongestSwipe = 0.8 * kCellSize;
+  const double needed = std::min<double>(board_.setup.move_dist, kLongestSwipe * board_.layers.par_cont->scale_x);
+  if (std::abs(travel.x) > needed) return travel.x > 0 ? Direction::kRight : Direction::kLeft;
+  if (std::abs(travel.y) > needed) return travel.y > 0 ? Direction::kDown : Direction::kUp;
   return std::nullopt;
 }
 

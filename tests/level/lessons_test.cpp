@@ -8,6 +8,7 @@
 
 #include "board/board.h"
 #include "board/grid.h"
+#include "board/layers.h"
 #include "level/boosters.h"
 #include "level/tutorial.h"
 #include "support/level_play.h"
@@ -57,14 +58,15 @@ void ExpectClearView(const Rig& rig) {
   EXPECT_TRUE(stage.Contains(Arrow().StageBounds().Center()));
 }
 
-// Puts a finger down a little beyond the middle of the arrow's sway, and draws it on the way the arrow points.
+// Puts a finger down a little beyond the middle of the arrow's sway, and draws it one cell the way the arrow points.
 void FollowArrow(Rig& rig) {
   const DisplayObject& arrow = Arrow();
   const Vec2 first = Tip(arrow);
   rig.Run(30);
   const Vec2 along = arrow.ToStage().x_axis;
   const Vec2 target = (first + Tip(arrow)) / 2 + along * 40;
-  const Vec2 end = target + along / std::hypot(along.x, along.y) * (40 * Config::total_scale);
+  const double one_cell = kCellSize * LiveLevel().board().par_cont()->scale_x;
+  const Vec2 end = target + along / std::hypot(along.x, along.y) * one_cell;
   const std::optional<Cell> cell = Board::CellOf(rig.stage().HitTest(target));
   if (const auto fired = kFiredPowers.find(Lesson().step()->message.mes); fired != kFiredPowers.end()) {
     ASSERT_TRUE(cell);
