@@ -135,6 +135,7 @@ TEST_F(Spin, ShortOfCoinsTheBankOpensAndThenTheChoiceCanBeMade) {
 
   TapAndWait("take_lot");
   while (CanTap("close_notify")) TapAndWait("close_notify");
+  EXPECT_TRUE(Shows(Config::Text("bank_title"))) << "nothing is lacking any more";
   Tap("no_bank");
   const int coins = Config::coins;
   Choose(0);
