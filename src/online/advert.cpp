@@ -97,8 +97,8 @@ void Config::PlaceAdvert() {
   if (!advert_title || !advert_splash) return;
   adv_showed = true;
 
-  map->AddChild(advert_splash);
-  map->AddChild(advert_title);
+  map->winds.AddBeneath(advert_splash);
+  map->winds.AddBeneath(advert_title);
   map->SizeAdvert();
   main->DarkFirst();
   Rest(*advert_title, *advert_splash);

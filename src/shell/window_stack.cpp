@@ -68,6 +68,12 @@ void WindowStack::CheckNotifs() {
   }
 }
 
+void WindowStack::AddBeneath(Ref<DisplayObject> object) {
+  const auto& children = parent_.Children();
+  const auto dim_layer = std::find(children.begin(), children.end(), wind_black_);
+  parent_.AddChildAt(std::move(object), static_cast<int>(dim_layer - children.begin()));
+}
+
 void WindowStack::AlignUI() {
   if (wind_black_) CoverStage(*wind_black_);
   for (const auto& window : winds_) {

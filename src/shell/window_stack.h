@@ -44,6 +44,9 @@ class WindowStack {
   // Opens "notify_me" if a notice is queued.
   void CheckNotifs();
 
+  // Lays an object on the screen: under the dim layer while there is one, else on top.
+  void AddBeneath(Ref<DisplayObject> object);
+
   void AlignUI();
 
   bool IsEmpty() const { return winds_.empty(); }

@@ -180,10 +180,14 @@ TEST_F(MapSocialTest, ThePostGiftComesADayAfterTheShare) {
 TEST_F(MapSocialTest, TheAdvertStaysFromVisitToVisitUntilItIsTapped) {
   http.Serve("banner.png", Png(900, 300));
   Enter(6);
+  TapAndWait("lev_6");
   http.Reply("data_version.xml", R"(<data><advert_cont><advert title="http://ads.test/banner.png">
       <page pic="http://ads.test/page.png" text_eng="Boats!" url_andr="https://ads.test/go"/>
       </advert></advert_cont></data>)");
   Wait();
+  EXPECT_FALSE(CanTap("advert")) << "it came while a window was open";
+  TapAndWait("no");
+  EXPECT_TRUE(CanTap("advert"));
   EXPECT_NEAR(Config::advert_title->Width(), 1.5 * Map().Find("invite_btn")->Width(), 0.001);
   Go("from_map_to_map");
   TapAndWait("advert");
