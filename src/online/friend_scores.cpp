@@ -37,7 +37,7 @@ void LevelStateResponse(const json& answer, int level) {
   for (const json& entry : entries) {
     const std::optional<std::string> id = AsText(Member(entry, "FBID"));
     const std::optional<int> score = AsInt(Member(entry, "Score"));
-    if (id && score && std::ssize(scores) <= kMaxFriends) scores.push_back({*id, *score});
+    if (id && score && std::ssize(scores) < kMaxFriends) scores.push_back({*id, *score});
   }
   if (Config::map) CreateLevelScore(*Config::map, level, scores);
   if (Config::lvl) CreateLevelScore(*Config::lvl, level, scores);

@@ -1,6 +1,7 @@
 #include "online/progress_recall.h"
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 #include <utility>
 
@@ -104,10 +105,10 @@ int RedefineTrue(const std::vector<LevelScore>& entries, int max_level) {
   return (highest < LastLevel() ? highest : std::min(max_level, LastLevel() - 1)) + 1;
 }
 
-// Returns the levels on which the server's score was the higher.
+// Returns the levels on which the server's score was the higher. The entries are taken from the last to the first.
 std::set<int> Merge(const std::vector<LevelScore>& entries) {
   std::set<int> held_higher;
-  for (const auto [level, score] : entries) {
+  for (const auto [level, score] : std::views::reverse(entries)) {
     LevelProgress& row = Row(level);
     if (row.score < score) held_higher.insert(level);
     row.open = true;
@@ -167,14 +168,20 @@ void MovePlayerTo(int level) {
   Config::my_so->Write(key::kPlayerY, data.qel_map_y);
 }
 
-void ShowResult() {
-  for (SocialScreen* screen : std::initializer_list<SocialScreen*>{Config::lvl, Config::map, Config::menu}) {
-    if (screen) screen->CreateWindow("progress_upgraded");
-  }
-  if (!Config::map) return;
+// The share offer that a login interrupted opens again, over the map's own result.
+void ReopenShareOffer(MapScreen& map) {
   const DelayedShare share = std::exchange(Config::delay_wind, DelayedShare::kNone);
-  if (share == DelayedShare::kWinPost) Config::map->CreateWindow("share_offer");
-  if (share == DelayedShare::kWinPostAfter) Config::map->CreateWindow("share_offer_after");
+  if (share == DelayedShare::kWinPost) map.CreateWindow("share_offer");
+  if (share == DelayedShare::kWinPostAfter) map.CreateWindow("share_offer_after");
+}
+
+void ShowResult() {
+  if (Config::lvl) Config::lvl->CreateWindow("progress_upgraded");
+  if (Config::map) {
+    Config::map->CreateWindow("progress_upgraded");
+    ReopenShareOffer(*Config::map);
+  }
+  if (Config::menu) Config::menu->CreateWindow("progress_upgraded");
 }
 
 void GetMapScoreResponse(const json& answer, int max_level, int local_frontier) {
