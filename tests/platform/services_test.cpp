@@ -81,6 +81,49 @@ TEST_F(SocialClientTest, ALoginAndAShareAlwaysReportAnEnd) {
   EXPECT_FALSE(social_.IsLoggedIn());
 }
 
+TEST_F(SocialClientTest, SpeaksInPlainFormsAndQueries) {
+  LogIn();
+  const auto ignore = [](const auto&) {};
+  social_.RequestOwnProfile(owner_, ignore);
+  social_.RequestFriends("picture,name,id,scores", owner_, ignore);
+  social_.RequestGraph("me/invitable_friends", "picture,name,id", owner_, ignore);
+  social_.Share({"Ура & co", "a+b", "100%", "https://site.test/torvane/linkto-1.html", "http://s.test/p.jpg"}, owner_,
+                [](DialogOutcome) {});
+  social_.SendGameRequest({"Play my game", "Play this game with me!", "7,8"});
+
+  std::vector<std::string> sent;
+  for (const FakeHttp::Request& request : http_.Sent()) sent.push_back(request.url + " " + request.body);
+  EXPECT_THAT(
+      sent,
+      ElementsAre("http://social.test/login app=77&permissions=public_profile",
+                  "http://social.test/graph/me?user=5&fields=picture%2Cname%2Cid ",
+                  "http://social.test/graph/me/friends?user=5&fields=picture%2Cname%2Cid%2Cscores ",
+                  "http://social.test/graph/me/invitable_friends?user=5&fields=picture%2Cname%2Cid ",
+                  "http://social.test/share user=5&title=%D0%A3%D1%80%D0%B0%20%26%20co&caption=a%2Bb&description=100%25"
+                  "&link=https%3A%2F%2Fsite.test%2Ftorvane%2Flinkto-1.html&picture=http%3A%2F%2Fs.test%2Fp.jpg",
+                  "http://social.test/invite user=5&title=Play%20my%20game&message=Play%20this%20game%20with%20me%21"
+                  "&to=7%2C8"));
+}
+
+TEST_F(SocialClientTest, ProfilesAreTakenOnlyWhenTheyHaveAnId) {
+  LogIn();
+  std::vector<std::string> met;
+  const auto meet = [&met](const std::vector<SocialProfile>& people) {
+    for (const SocialProfile& person : people) met.push_back(person.id + " " + person.name + " " + person.picture_url);
+  };
+  const std::string huge = R"({"id":"1","x":")" + std::string(2 << 20, 'x') + R"("})";
+  for (const Http::Answer& answer : std::vector<Http::Answer>{
+           std::nullopt, "", "null", "[]", "{}", R"({"id":)", R"({"id":[],"data":{}})", R"({"id":true,"data":"x"})",
+           R"({"id":"","data":[1,null,{"id":{}},{"name":"x"}]})", huge,
+           R"({"id":9,"name":7,"picture":{"data":{"url":[]}},"data":[{"id":"8","picture":{"data":{"url":"u"}}}]})"}) {
+    social_.RequestOwnProfile(owner_, meet);
+    http_.Reply("name%2Cid", answer);
+    social_.RequestFriends("id", owner_, meet);
+    http_.Reply("fields=id", answer);
+  }
+  EXPECT_THAT(met, ElementsAre("9 7 ", "8  u"));
+}
+
 TEST_F(SocialClientTest, ALoginLastsAcrossRunsUntilTheLogOut) {
   const auto logged_in_at_next_start = [this](const char* url) {
     SocialClient next(url, http_, stores_, dispatcher_);
