@@ -21,10 +21,12 @@ class BadAnswerTest : public ServicesTest {
     Config::FindAdvert();
     http.Reply("data_version.xml", answer);
     Config::FindAdvert();
-    http.Reply("data_version.xml",
-               R"(<v><version num="2"/><advert_cont><advert title="http://ads.test/banner"/></advert_cont></v>)");
+    http.Reply("data_version.xml", R"(<v><version num="2"/><advert_cont><advert title="http://ads.test/banner">)"
+                                   R"(<page pic="http://ads.test/page"/></advert></advert_cont></v>)");
     http.Reply("main_data.xml", answer);
     http.Reply("/banner", answer);
+    Config::PageLoad(advert_window);
+    http.Reply("/page", answer);
 
     Config::GetFriendsServer({{.id = "7"}});
     http.Reply("friendsState.php", answer);
@@ -41,6 +43,8 @@ class BadAnswerTest : public ServicesTest {
     Config::GetAllFriends();
     Run(1);
   }
+
+  Container advert_window;
 };
 
 TEST_F(BadAnswerTest, NoneReachesAScreenOrASave) {
@@ -69,6 +73,7 @@ TEST_F(BadAnswerTest, NoneReachesAScreenOrASave) {
     EXPECT_THAT(TakeCalls(), testing::IsEmpty());
     EXPECT_TRUE(store().flushed == saved);
     EXPECT_TRUE(Config::locs == locs && !Config::advert_title && Config::all_friends.empty());
+    EXPECT_TRUE(advert_window.Children().empty());
   }
 }
 
