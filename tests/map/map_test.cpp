@@ -337,6 +337,25 @@ TEST_F(MapTest, ANewBoosterHoldsTheWalkBackAndLeavingFinishesIt) {
   EXPECT_TRUE(Wears("lev_4", "new_level_icon"));
 }
 
+TEST_F(MapTest, TheHeartsCatchUpWithTheClockWhenTheMapIsBuilt) {
+  struct Case {
+    int hearts;
+    int seconds_ago;
+    int caught_up;
+    std::string_view shown;
+  };
+  Launch(6);
+  for (const Case& test : {Case{2, 6300, 5, "All"}, Case{0, 6300, 3, "15:00"}, Case{4, -600, 4, "30:00"}}) {
+    SCOPED_TRACE(test.hearts);
+    PresetHearts(test.hearts, test.seconds_ago);
+    Restart();
+    OpenMap();
+    EXPECT_EQ(Config::hearts, test.caught_up);
+    EXPECT_TRUE(Shows(test.shown));
+    EXPECT_TRUE(Shows(std::to_string(test.caught_up)));
+  }
+}
+
 TEST_F(MapTest, HeartsComeBackOneByOneWhileTheMapIsShown) {
   PresetHearts(3);
   Enter(6, [](GameData& data) { data.cd_time = 4; });
@@ -381,16 +400,31 @@ TEST_F(MapTest, ALanguageSwitchRetextsTheMapButLeavesACountdown) {
   Enter(6);
   Tap("settings");
   Run(30);
+  const auto button_shows = [this](std::string_view name, std::string_view picture) {
+    return Map().Find<Image>(name)->region() == Config::atlas[picture];
+  };
   Tap("lang_btn");
   EXPECT_TRUE(Shows(Config::lang_ru->texts().at("settings")) && Shows(Config::Text("fb_login_btn")));
   EXPECT_FALSE(Shows(Config::Text("full_hearts")));
+  EXPECT_TRUE(button_shows("lang_btn", "btn_ru"));
+  EXPECT_EQ(Saved("lang"), "1");
   RunSeconds(8);
   Tap("lang_btn");
   EXPECT_TRUE(Shows("All"));
+  EXPECT_TRUE(button_shows("lang_btn", "btn_eng"));
+  EXPECT_EQ(Saved("lang"), "2");
+
   Tap("music_btn");
   EXPECT_EQ(audio.music, "");
+  EXPECT_TRUE(button_shows("music_btn", "music_off"));
   Tap("music_btn");
   EXPECT_EQ(audio.music, "map_1");
+  Tap("sound_btn");
+  EXPECT_TRUE(button_shows("sound_btn", "sound_off"));
+  EXPECT_EQ(Saved("sound") + Saved("music"), "-11");
+  Tap("sound_btn");
+  EXPECT_EQ(audio.music, "map_1");
+  EXPECT_EQ(Saved("sound"), "1");
 }
 
 }  // namespace
