@@ -180,6 +180,14 @@ TEST_F(MapTest, AnUprightScreenNarrowerThanEightCentimetresScrollsSideways) {
   }
 }
 
+TEST_F(MapTest, AFurthestLevelNearTheTopBringsTheMapToItsTopEdge) {
+  Enter(59, [](GameData& data) { data.maps[0].levels[59].qel_map_y = 120; });
+  ASSERT_LT(120 * Island().scale_x, kStageHeight / 2);
+  RunSeconds(3);
+  EXPECT_EQ(Island().y, 0);
+  EXPECT_TRUE(CanTap("lev_60"));
+}
+
 TEST_F(MapTest, UnderTheBusyOverlayTheMapStillDragsButItsKeysDoNothing) {
   Enter(30);
   const Vec2 tag = *Reach("lev_31");
