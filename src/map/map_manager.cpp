@@ -209,7 +209,10 @@ void MapManager::HandleTouch(const Touch& touch) {
   if (touch.phase == TouchPhase::kBegan) return scroller_->Press(touch);
   if (touch.phase == TouchPhase::kMoved) return scroller_->HandleMove(touch);
   DisplayObject* control = scroller_->movy() ? nullptr : ControlUnder(touch);
-  if (control) map_keys_.Run(std::string_view(control->name).substr(0, kKeyLength), *control);
+  if (!control) return;
+  // Only the touched object itself goes by its first letters; the name of a container around it counts whole.
+  const std::string_view name = control->name;
+  map_keys_.Run(control == touch.target ? name.substr(0, kKeyLength) : name, *control);
 }
 
 }  // namespace torvane

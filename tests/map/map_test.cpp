@@ -146,6 +146,156 @@ TEST_F(MapTest, AFlickCoastsOnAndSpringsBackFromTheEdge) {
   EXPECT_EQ(Island().Position(), Vec2(0, 0));
 }
 
+TEST_F(MapTest, ATapThatSlidesALittleOpensItsLevelAndTheMapCoastsOn) {
+  Enter(30);
+  const Vec2 tag = *Reach("lev_31");
+  const double start = Island().y;
+  Press(tag);
+  Move(tag + Vec2{0, 13});
+  Release(tag + Vec2{0, 13});
+  RunSeconds(1);
+  EXPECT_EQ(TopWindow(), "start_level");
+  EXPECT_NEAR(Island().y - start, 13 + 12 + 11 + 10 + 9 + 8 + 7 + 6 + 5 + 4 + 3 + 2 + 1, 0.001);
+}
+
+TEST_F(MapTest, AnUprightScreenNarrowerThanEightCentimetresScrollsSideways) {
+  Enter(30);
+  for (const double centimetres : {6.0, 10.0}) {
+    SCOPED_TRACE(centimetres);
+    Config::DPI = 1080 * 2.54 / centimetres;
+    Resize(1080, 2340);
+    RunSeconds(3);
+    const double space = Config::space;
+    const double reach = space * (std::max(8 / centimetres, 1.0) - 1);
+    EXPECT_NEAR(Island().PictureSize().x * Island().scale_x, space + reach, 1);
+
+    Drag({space / 2, 300}, {space / 2 + 300, 300}, 60);
+    RunSeconds(2);
+    const double right_end = Island().x;
+    Drag({space / 2, 300}, {space / 2 - 300, 300}, 60);
+    RunSeconds(2);
+    EXPECT_NEAR(right_end - Island().x, reach, 10);
+    EXPECT_GE(Island().x, -reach - 1);
+    EXPECT_LE(right_end, 0);
+  }
+}
+
+TEST_F(MapTest, AFurthestLevelNearTheTopBringsTheMapToItsTopEdge) {
+  Enter(59, [](GameData& data) { data.maps[0].levels[59].qel_map_y = 120; });
+  ASSERT_LT(120 * Island().scale_x, kStageHeight / 2);
+  RunSeconds(3);
+  EXPECT_EQ(Island().y, 0);
+  EXPECT_TRUE(CanTap("lev_60"));
+}
+
+TEST_F(MapTest, UnderTheBusyOverlayTheMapStillDragsButItsKeysDoNothing) {
+  Enter(30);
+  const Vec2 tag = *Reach("lev_31");
+  Map().CreateBlock("fb_block");
+  EXPECT_TRUE(Shows(Config::Text("fb_block")));
+  TapAt(tag);
+  Wait();
+  EXPECT_THAT(Windows(), IsEmpty());
+  const double start = Island().y;
+  Drag({500, 300}, {500, 200}, 10);
+  EXPECT_LT(Island().y, start - 50);
+
+  Map().RemoveBlock();
+  Map().RemoveBlock();
+  EXPECT_FALSE(Shows(Config::Text("fb_block")));
+  EXPECT_TRUE(CanTap("lev_31"));
+}
+
+TEST_F(MapTest, WhatALevelTapOpensDependsOnItsLockAndTheHearts) {
+  Enter(6, [](GameData& data) {
+    LevelData& gate = data.maps[0].levels[8];
+    gate.id = "wall_9";
+    gate.wall = true;
+  });
+  struct Case {
+    int hearts;
+    std::string_view tap;
+    std::string_view window;
+  };
+  for (const Case& tap : {Case{5, "heart", "not_full_hearts"}, Case{0, "lev_7", "not_full_hearts"},
+                          Case{1, "lev_7", "start_level"}, Case{5, "lev_9", "no_permission"}}) {
+    SCOPED_TRACE(tap.tap);
+    Config::hearts = tap.hearts;
+    TapAndWait(tap.tap);
+    EXPECT_THAT(Windows(), ElementsAre(tap.window));
+    EXPECT_FALSE(CanTap("lev_1"));
+    TapAndWait("no");
+    EXPECT_THAT(Windows(), IsEmpty());
+  }
+  EXPECT_EQ(Saved("wallSave"), "");
+}
+
+TEST_F(MapTest, TheMapComesBackOnlyWithItsLastWindowAndAClosingOneGoesWithTheNext) {
+  Enter(6);
+  Map().CreateWindow("settings_panel");
+  Map().CreateWindow("no_permission");
+  Wait();
+  TapAndWait("no");
+  EXPECT_THAT(Windows(), ElementsAre("settings_panel"));
+  EXPECT_FALSE(CanTap("lev_1"));
+  TapAndWait("no");
+  EXPECT_TRUE(Map().winds.IsEmpty());
+  EXPECT_TRUE(CanTap("lev_1"));
+
+  // Upright, a window is small enough to go as soon as another one has faded.
+  Turn();
+  Map().CreateWindow("settings_panel");
+  Map().CreateWindow("no_permission");
+  Wait();
+  Tap("no");
+  Run(20);
+  Tap("no");
+  Run(11);
+  EXPECT_TRUE(Map().winds.IsEmpty());
+  EXPECT_TRUE(CanTap("lev_1"));
+}
+
+TEST_F(MapTest, TurningTheDeviceFitsAnOpenWindowAndLetsAClosingOneFinish) {
+  Enter(6);
+  TapAndWait("lev_7");
+  Map().CreateWindow("no_permission");
+  Run(10);
+  Turn();
+  const WindowPattern& opening = *Map().winds.Find("no_permission");
+  const WindowPattern& start = *Map().winds.Find("start_level");
+  for (const WindowPattern* window : {&opening, &start}) {
+    EXPECT_EQ(window->alpha, 1);
+    EXPECT_LE(window->scale_x, Config::wind_scale_port);
+    EXPECT_LE(window->Bounds().width, Config::space + 0.01);
+    EXPECT_EQ(window->x, Config::space / 2);
+  }
+  Tap("no");
+  Run(5);
+  Turn();
+  EXPECT_LT(opening.alpha, 1);
+  Wait();
+  EXPECT_THAT(Windows(), ElementsAre("start_level"));
+  EXPECT_EQ(start.scale_x, std::min(Config::wind_scale_land, Config::space / start.LocalBounds().width));
+}
+
+TEST_F(MapTest, BothCountdownsStepOnceASecondHalfASecondApart) {
+  PresetHearts(4);
+  Preset("post_wait", "true");
+  Preset("post_time", std::to_string(clock.now_ms));
+  Launch(6);
+  Config::main->CreateDark("destroy_menu");
+  RunUntil([] { return Config::map != nullptr; });
+  const auto frame_showing = [this](std::string_view text) {
+    RunUntil([&] { return Shows(text); });
+    return frames();
+  };
+  const int hearts = frame_showing("29:59");
+  const int post = frame_showing("23:59:59");
+  EXPECT_EQ(post - hearts, 30);
+  EXPECT_EQ(frame_showing("29:58") - hearts, 61);
+  EXPECT_EQ(frame_showing("23:59:58") - post, 61);
+}
+
 TEST_F(MapTest, AWindowEndsADrag) {
   Enter(30);
   const double start = Island().y;
@@ -195,6 +345,25 @@ TEST_F(MapTest, ANewBoosterHoldsTheWalkBackAndLeavingFinishesIt) {
   EXPECT_TRUE(Wears("lev_4", "new_level_icon"));
 }
 
+TEST_F(MapTest, TheHeartsCatchUpWithTheClockWhenTheMapIsBuilt) {
+  struct Case {
+    int hearts;
+    int seconds_ago;
+    int caught_up;
+    std::string_view shown;
+  };
+  Launch(6);
+  for (const Case& test : {Case{2, 6300, 5, "All"}, Case{0, 6300, 3, "15:00"}, Case{4, -600, 4, "30:00"}}) {
+    SCOPED_TRACE(test.hearts);
+    PresetHearts(test.hearts, test.seconds_ago);
+    Restart();
+    OpenMap();
+    EXPECT_EQ(Config::hearts, test.caught_up);
+    EXPECT_TRUE(Shows(test.shown));
+    EXPECT_TRUE(Shows(std::to_string(test.caught_up)));
+  }
+}
+
 TEST_F(MapTest, HeartsComeBackOneByOneWhileTheMapIsShown) {
   PresetHearts(3);
   Enter(6, [](GameData& data) { data.cd_time = 4; });
@@ -239,16 +408,31 @@ TEST_F(MapTest, ALanguageSwitchRetextsTheMapButLeavesACountdown) {
   Enter(6);
   Tap("settings");
   Run(30);
+  const auto button_shows = [this](std::string_view name, std::string_view picture) {
+    return Map().Find<Image>(name)->region() == Config::atlas[picture];
+  };
   Tap("lang_btn");
   EXPECT_TRUE(Shows(Config::lang_ru->texts().at("settings")) && Shows(Config::Text("fb_login_btn")));
   EXPECT_FALSE(Shows(Config::Text("full_hearts")));
+  EXPECT_TRUE(button_shows("lang_btn", "btn_ru"));
+  EXPECT_EQ(Saved("lang"), "1");
   RunSeconds(8);
   Tap("lang_btn");
   EXPECT_TRUE(Shows("All"));
+  EXPECT_TRUE(button_shows("lang_btn", "btn_eng"));
+  EXPECT_EQ(Saved("lang"), "2");
+
   Tap("music_btn");
   EXPECT_EQ(audio.music, "");
+  EXPECT_TRUE(button_shows("music_btn", "music_off"));
   Tap("music_btn");
   EXPECT_EQ(audio.music, "map_1");
+  Tap("sound_btn");
+  EXPECT_TRUE(button_shows("sound_btn", "sound_off"));
+  EXPECT_EQ(Saved("sound") + Saved("music"), "-11");
+  Tap("sound_btn");
+  EXPECT_EQ(audio.music, "map_1");
+  EXPECT_EQ(Saved("sound"), "1");
 }
 
 }  // namespace
