@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "engine/text_field.h"
+#include "level/floating_texts.h"
 #include "level/level_fixture.h"
 #include "level/right_panel.h"
 #include "shell/progress.h"
@@ -9,6 +13,28 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using PlayTest = LevelTest;
+
+FloatingTexts& Texts() {
+  FloatingTexts* texts = nullptr;
+  LiveLevel().ForEachDescendant([&](DisplayObject& object) {
+    if (auto* found = dynamic_cast<FloatingTexts*>(&object)) texts = found;
+  });
+  return *texts;
+}
+
+// The letters of a combo phrase, from left to right.
+std::string LettersOf(const DisplayObject& phrase) {
+  std::vector<const TextField*> letters;
+  if (const auto* panel = dynamic_cast<const Container*>(&phrase)) {
+    for (const auto& child : panel->Children()) {
+      if (const auto* letter = dynamic_cast<const TextField*>(child.get())) letters.push_back(letter);
+    }
+  }
+  std::ranges::sort(letters, {}, &TextField::x);
+  std::string text;
+  for (const TextField* letter : letters) text += letter->text();
+  return text;
+}
 
 TEST_F(PlayTest, TheStartWindowListsTheAimsAndHoldsTheBoardBack) {
   level.cells[8][0] = CellCode::kStone;
@@ -273,6 +299,42 @@ TEST_F(PlayTest, EverythingStaysInReachOnAnyScreen) {
     EXPECT_GT(LiveLevel().cont_right().scale_x, 0.4);
   }
   EXPECT_NEAR(board().par_cont()->Height(), 576, 1) << "the last screen is a small one";
+}
+
+TEST_F(PlayTest, ACascadeIsPraisedByItsSizeAndAloudOnlyWithTheSoundOn) {
+  Play();
+  FloatingTexts& texts = Texts();
+  const auto praise = [&](int cells) {
+    const int before = texts.ChildCount();
+    texts.CreatePhrase(cells);
+    return texts.ChildCount() == before ? std::string() : LettersOf(*texts.Children().back());
+  };
+  for (const auto& [cells, id] : {std::pair{0, "combo_1"},
+                                  {11, "combo_1"},
+                                  {12, "combo_2"},
+                                  {47, "combo_3"},
+                                  {48, "combo_4"},
+                                  {167, "combo_8"},
+                                  {200, "combo_8"}}) {
+    SCOPED_TRACE(cells);
+    const int sounds = TimesPlayed("text_fx");
+    const std::string& text = Config::Text(id);
+    EXPECT_EQ(praise(cells), text);
+    EXPECT_EQ(TimesPlayed("text_fx"), sounds + (text.empty() ? 0 : 1));
+  }
+  EXPECT_FALSE(Config::Text("combo_2").empty());
+  EXPECT_DOUBLE_EQ(texts.Children().back()->scale_x, board().par_cont()->scale_x);
+
+  rig.TapAndWait("settings");
+  rig.TapAndWait("sound_btn");
+  rig.TapAndWait("no");
+  const int sounds = TimesPlayed("text_fx");
+  EXPECT_EQ(praise(30), Config::Text("combo_3"));
+  EXPECT_EQ(TimesPlayed("text_fx"), sounds);
+
+  rig.Turn();
+  praise(12);
+  EXPECT_DOUBLE_EQ(texts.Children().back()->scale_x, 0.6 * board().par_cont()->scale_x) << "smaller when upright";
 }
 
 TEST_F(PlayTest, NothingIsLeftBehindWheneverALevelEnds) {
