@@ -371,6 +371,18 @@ TEST_F(PlayTest, NothingIsLeftBehindWheneverALevelEnds) {
   rig.Tap("no");
   rig.Run(1);
   EXPECT_EQ(census_after("restart_lev"), fresh);
+
+  // Behind the busy overlay, with the network's answer still to come.
+  StartLevel(rig);
+  rig.social.holding = true;
+  rig.TapAndWait("settings");
+  rig.TapAndWait("fb_logout_btn");
+  ASSERT_TRUE(rig.Shows(Config::Text("fb_block")));
+  EXPECT_EQ(census_after("restart_lev"), fresh);
+  rig.social.holding = false;
+  rig.Run(2);
+  EXPECT_FALSE(rig.Shows(Config::Text("fb_block")));
+
   census_after("from_lev_to_map");
   rig.RunSeconds(5);
 }
