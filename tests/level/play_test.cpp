@@ -2,6 +2,7 @@
 
 #include "engine/text_field.h"
 #include "level/floating_texts.h"
+#include "level/goal_row.h"
 #include "level/level_fixture.h"
 #include "level/right_panel.h"
 #include "shell/progress.h"
@@ -218,6 +219,44 @@ TEST_F(PlayTest, EachCellGoalCountsAtOnceAndIsTickedAfterItsFlight) {
   rig.RunSeconds(3);
   EXPECT_EQ(ticks(), 5);
   EXPECT_FALSE(rig.Shows("0/1"));
+}
+
+TEST_F(PlayTest, TheGoalRowsKeepTheirOrderAndOnlyTheFirstThreeHaveTabs) {
+  level.cells[0][0] = CellCode::kClay;
+  level.cells[0][2] = CellCode::kLock;
+  level.cells[1][0] = CellCode::kStone;
+  level.cells[1][1] = CellCode::kSpecialItem;
+  level.search_1 = 2;
+  level.search_1_cnt = 5;
+  Open();
+  const auto rows = [] {
+    std::vector<const GoalRow*> found;
+    LiveLevel().ForEachDescendant([&](DisplayObject& object) {
+      if (const auto* row = dynamic_cast<const GoalRow*>(&object)) found.push_back(row);
+    });
+    std::ranges::sort(found, {}, &GoalRow::y);
+    return found;
+  };
+  const auto has_tab = [](const GoalRow& row) {
+    return std::ranges::any_of(row.Children(), [](const auto& child) {
+      const auto* picture = dynamic_cast<const Image*>(child.get());
+      return picture && picture->region() == LiveLevel().atlas()["pan_task"];
+    });
+  };
+  for (const double first : {130.0, 0.0}) {
+    SCOPED_TRACE(first);
+    std::vector<GoalKind> kinds;
+    std::vector<bool> tabs;
+    for (const GoalRow* row : rows()) {
+      EXPECT_EQ(row->y, first + GoalRow::kHeight * static_cast<double>(kinds.size()));
+      kinds.push_back(row->goal.kind);
+      tabs.push_back(has_tab(*row));
+    }
+    using enum GoalKind;
+    EXPECT_THAT(kinds, ElementsAre(kScore, kClay, kLock, kStone, kSearch1, kSpecialItem));
+    EXPECT_THAT(tabs, ElementsAre(true, true, true, false, false, false));
+    rig.Turn();
+  }
 }
 
 TEST_F(PlayTest, TheClockTicksEvery61FramesOfPlay) {
