@@ -67,8 +67,9 @@ void FloatingTexts::CreatePhrase(int destroyed_cells) {
   PlayEffect("text_fx");
   const auto phrase = Add<Panel>();
   CreateMagicText(text, *phrase);
-  phrase->SetScale(board_.par_cont()->scale_x);
-  const Vec2 at = BoardCentre() + Vec2{40 * phrase->scale_x, 35};
+  const double board_scale = board_.par_cont()->scale_x;
+  phrase->SetScale(board_scale * TextScale());
+  const Vec2 at = BoardCentre() + Vec2{40 * board_scale, 35};
   ShrinkToWidth(*phrase, 1.8 * (Config::space - at.x));  // A long word must not run off the stage.
   ShadeUnder(*phrase);
   ps_letter_->SetScale(phrase->scale_x);

@@ -1,3 +1,8 @@
+#include <algorithm>
+
+#include "engine/text_field.h"
+#include "level/floating_texts.h"
+#include "level/goal_row.h"
 #include "level/level_fixture.h"
 #include "level/right_panel.h"
 #include "shell/progress.h"
@@ -9,6 +14,28 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using PlayTest = LevelTest;
+
+FloatingTexts& Texts() {
+  FloatingTexts* texts = nullptr;
+  LiveLevel().ForEachDescendant([&](DisplayObject& object) {
+    if (auto* found = dynamic_cast<FloatingTexts*>(&object)) texts = found;
+  });
+  return *texts;
+}
+
+// The letters of a combo phrase, from left to right.
+std::string LettersOf(const DisplayObject& phrase) {
+  std::vector<const TextField*> letters;
+  if (const auto* panel = dynamic_cast<const Container*>(&phrase)) {
+    for (const auto& child : panel->Children()) {
+      if (const auto* letter = dynamic_cast<const TextField*>(child.get())) letters.push_back(letter);
+    }
+  }
+  std::ranges::sort(letters, {}, &TextField::x);
+  std::string text;
+  for (const TextField* letter : letters) text += letter->text();
+  return text;
+}
 
 TEST_F(PlayTest, TheStartWindowListsTheAimsAndHoldsTheBoardBack) {
   level.cells[8][0] = CellCode::kStone;
@@ -194,6 +221,44 @@ TEST_F(PlayTest, EachCellGoalCountsAtOnceAndIsTickedAfterItsFlight) {
   EXPECT_FALSE(rig.Shows("0/1"));
 }
 
+TEST_F(PlayTest, TheGoalRowsKeepTheirOrderAndOnlyTheFirstThreeHaveTabs) {
+  level.cells[0][0] = CellCode::kClay;
+  level.cells[0][2] = CellCode::kLock;
+  level.cells[1][0] = CellCode::kStone;
+  level.cells[1][1] = CellCode::kSpecialItem;
+  level.search_1 = 2;
+  level.search_1_cnt = 5;
+  Open();
+  const auto rows = [] {
+    std::vector<const GoalRow*> found;
+    LiveLevel().ForEachDescendant([&](DisplayObject& object) {
+      if (const auto* row = dynamic_cast<const GoalRow*>(&object)) found.push_back(row);
+    });
+    std::ranges::sort(found, {}, &GoalRow::y);
+    return found;
+  };
+  const auto has_tab = [](const GoalRow& row) {
+    return std::ranges::any_of(row.Children(), [](const auto& child) {
+      const auto* picture = dynamic_cast<const Image*>(child.get());
+      return picture && picture->region() == LiveLevel().atlas()["pan_task"];
+    });
+  };
+  for (const double first : {130.0, 0.0}) {
+    SCOPED_TRACE(first);
+    std::vector<GoalKind> kinds;
+    std::vector<bool> tabs;
+    for (const GoalRow* row : rows()) {
+      EXPECT_EQ(row->y, first + GoalRow::kHeight * static_cast<double>(kinds.size()));
+      kinds.push_back(row->goal.kind);
+      tabs.push_back(has_tab(*row));
+    }
+    using enum GoalKind;
+    EXPECT_THAT(kinds, ElementsAre(kScore, kClay, kLock, kStone, kSearch1, kSpecialItem));
+    EXPECT_THAT(tabs, ElementsAre(true, true, true, false, false, false));
+    rig.Turn();
+  }
+}
+
 TEST_F(PlayTest, TheClockTicksEvery61FramesOfPlay) {
   level.moves_cnt = 0;
   level.time_cnt = 66;
@@ -275,6 +340,42 @@ TEST_F(PlayTest, EverythingStaysInReachOnAnyScreen) {
   EXPECT_NEAR(board().par_cont()->Height(), 576, 1) << "the last screen is a small one";
 }
 
+TEST_F(PlayTest, ACascadeIsPraisedByItsSizeAndAloudOnlyWithTheSoundOn) {
+  Play();
+  FloatingTexts& texts = Texts();
+  const auto praise = [&](int cells) {
+    const int before = texts.ChildCount();
+    texts.CreatePhrase(cells);
+    return texts.ChildCount() == before ? std::string() : LettersOf(*texts.Children().back());
+  };
+  for (const auto& [cells, id] : {std::pair{0, "combo_1"},
+                                  {11, "combo_1"},
+                                  {12, "combo_2"},
+                                  {47, "combo_3"},
+                                  {48, "combo_4"},
+                                  {167, "combo_8"},
+                                  {200, "combo_8"}}) {
+    SCOPED_TRACE(cells);
+    const int sounds = TimesPlayed("text_fx");
+    const std::string& text = Config::Text(id);
+    EXPECT_EQ(praise(cells), text);
+    EXPECT_EQ(TimesPlayed("text_fx"), sounds + (text.empty() ? 0 : 1));
+  }
+  EXPECT_FALSE(Config::Text("combo_2").empty());
+  EXPECT_DOUBLE_EQ(texts.Children().back()->scale_x, board().par_cont()->scale_x);
+
+  rig.TapAndWait("settings");
+  rig.TapAndWait("sound_btn");
+  rig.TapAndWait("no");
+  const int sounds = TimesPlayed("text_fx");
+  EXPECT_EQ(praise(30), Config::Text("combo_3"));
+  EXPECT_EQ(TimesPlayed("text_fx"), sounds);
+
+  rig.Turn();
+  praise(12);
+  EXPECT_DOUBLE_EQ(texts.Children().back()->scale_x, 0.6 * board().par_cont()->scale_x) << "smaller when upright";
+}
+
 TEST_F(PlayTest, NothingIsLeftBehindWheneverALevelEnds) {
   rig.social.logged_in = true;
   SetStars(10, 20, 30);
@@ -309,6 +410,18 @@ TEST_F(PlayTest, NothingIsLeftBehindWheneverALevelEnds) {
   rig.Tap("no");
   rig.Run(1);
   EXPECT_EQ(census_after("restart_lev"), fresh);
+
+  // Behind the busy overlay, with the network's answer still to come.
+  StartLevel(rig);
+  rig.social.holding = true;
+  rig.TapAndWait("settings");
+  rig.TapAndWait("fb_logout_btn");
+  ASSERT_TRUE(rig.Shows(Config::Text("fb_block")));
+  EXPECT_EQ(census_after("restart_lev"), fresh);
+  rig.social.holding = false;
+  rig.Run(2);
+  EXPECT_FALSE(rig.Shows(Config::Text("fb_block")));
+
   census_after("from_lev_to_map");
   rig.RunSeconds(5);
 }
