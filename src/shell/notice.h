@@ -30,6 +30,7 @@ struct RowItem {
   std::string picture;
   std::string caption;   // Under the picture.
   bool endless = false;  // The endless sign on the picture.
+  bool caption_on_picture = false;
 };
 
 struct RowStyle {
