@@ -19,12 +19,15 @@ std::string CaptionId(const ActionData& offer) {
   return offer.mes + "_" + std::to_string(Config::services->clock.LocalNow().weekday);
 }
 
+// The row runs from the last item to the first. A refill shows its five on the heart.
 void BuildActionWindow(WindowPattern& window, const ActionData& offer) {
   std::vector<RowItem> items;
   for (const RewardItem& item : offer.items | std::views::reverse) {
+    const bool refill = item.kind == RewardKind::kHearts;
     items.push_back({.picture = IconOf(item),
-                     .caption = std::to_string(item.kind == RewardKind::kHearts ? kMaxHearts : item.cnt),
-                     .endless = item.kind == RewardKind::kUnlimitedHearts});
+                     .caption = std::to_string(refill ? kMaxHearts : item.cnt),
+                     .endless = item.kind == RewardKind::kUnlimitedHearts,
+                     .caption_on_picture = refill});
   }
   window.AddText(CaptionId(offer), {.at = {0, -180}, .box = {580, 180}, .size = 44});
   AddItemRow(window, items, {.top = -50, .shrink_to_fit = true});
@@ -34,7 +37,9 @@ void BuildActionWindow(WindowPattern& window, const ActionData& offer) {
 
 void Take(MapManager& map, const ActionData& action_buy, DisplayObject& button) {
   map.winds.FadeWindow(button);
-  map.RunReward(GrantAll(action_buy.items));
+  // The offer holds its items from the last to the first and grants them from its own last: in the data's order.
+  const std::vector<RewardItem> held(action_buy.items.rbegin(), action_buy.items.rend());
+  map.RunReward(GrantAll(held));
   map.offers().MarkTaken(action_buy);
   MarkBuyer();
 }

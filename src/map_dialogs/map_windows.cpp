@@ -21,8 +21,14 @@
 namespace torvane {
 namespace {
 
+// The map's social button stands left of the middle, under the sound and music switches.
 void OpenSettings(MapManager& map) {
-  map.winds.Open("settings_panel", [](WindowPattern& window) { BuildSettings(window, "fb_login"); });
+  map.winds.Open("settings_panel", [](WindowPattern& window) {
+    BuildSettings(window, "fb_login");
+    for (const std::string_view control : {"fb_login", "fb_logout_btn"}) {
+      if (const auto button = window.Find<Button>(control)) button->MoveTo({-140, 158});
+    }
+  });
 }
 
 void OpenNoPermission(MapManager& map) {

@@ -24,7 +24,8 @@ Ref<Panel> AddItemRow(WindowPattern& window, std::span<const RowItem> items, con
     if (item.endless) {
       row->AddPicture("endless", {.at = {x, kIconCenter}});
     } else {
-      row->AddLabel(item.caption, {.at = {x, kCaptionY}, .box = style.caption_box, .size = style.caption_size});
+      const double y = item.caption_on_picture ? kIconCenter : kCaptionY;
+      row->AddLabel(item.caption, {.at = {x, y}, .box = style.caption_box, .size = style.caption_size});
     }
     x += kItemStep;
   }

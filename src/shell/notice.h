@@ -28,8 +28,9 @@ struct InfoNotify {
 
 struct RowItem {
   std::string picture;
-  std::string caption;   // Under the picture.
+  std::string caption;   // Under the picture, or on it.
   bool endless = false;  // The endless sign on the picture.
+  bool caption_on_picture = false;
 };
 
 struct RowStyle {

@@ -1,6 +1,7 @@
 #include "map/map_fixture.h"
 #include "map/timed_offers.h"
 #include "shell/booster_stock.h"
+#include "shell/countdown.h"
 
 namespace torvane {
 namespace {
@@ -122,7 +123,10 @@ TEST_F(OffersTest, TakingAnOfferGrantsItAndTheIconComesBackWithTheOther) {
                              {.kind = RewardKind::kBooster, .booster = BoosterId::kCross, .cnt = 7},
                              {.kind = RewardKind::kUnlimitedHearts}};
   });
-  TapAndWait("take_action");
+  Tap("take_action");
+  ASSERT_EQ(Map().winds.notifs.size(), 1u);
+  EXPECT_THAT(Map().winds.notifs[0].pics, ElementsAre("coin_icon", "boost_new_3", "heart"));
+  Wait();
   EXPECT_EQ(Saved("coins") + Saved("heartless") + Saved("buyer"), "41truetrue");
   EXPECT_EQ(BoosterCount(BoosterId::kCross), 7);
   EXPECT_THAT(Windows(), ElementsAre("notify_me"));
@@ -133,6 +137,19 @@ TEST_F(OffersTest, TakingAnOfferGrantsItAndTheIconComesBackWithTheOther) {
   TapAndWait("close_notify_base");
   EXPECT_EQ(BoosterCount(BoosterId::kCross), 12);
   EXPECT_FALSE(CanTap("act"));
+}
+
+TEST_F(OffersTest, AnIconThatShrankDuringAPauseComesBackWhenTheOffersResume) {
+  Enter(6, [](GameData& data) { TwoOffers(data, true); });
+  TapAndWait("no");
+  RunUntil([] { return Config::pats["action_2"].showed; });
+  Tap("settings");
+  RunSeconds(2);
+  TapAndWait("no");
+  EXPECT_TRUE(CanTap("act"));
+  EXPECT_EQ(Map().offers().Current()->id, "action_1");
+  const std::int64_t left = 3600 - (clock.now_ms / 1000 - Config::pats["action_1"].started_time);
+  EXPECT_TRUE(Shows(HoursMinutesSeconds(left)) || Shows(HoursMinutesSeconds(left - 1))) << left;
 }
 
 }  // namespace

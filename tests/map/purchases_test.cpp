@@ -18,6 +18,18 @@ class PurchasesTest : public MapTest {
       gate.wall_coin_cost = 15;
     };
   }
+
+  // How much of the open gate window's star bar is green.
+  static double GreenShare() {
+    double full = 0;
+    double green = 0;
+    Map().winds.all().back()->ForEachDescendant([&](DisplayObject& object) {
+      const auto* bar = dynamic_cast<const Image*>(&object);
+      if (bar && bar->region() == Config::atlas["line_fon"]) full = bar->Width();
+      if (bar && bar->region() == Config::atlas["line_green"]) green = bar->Width();
+    });
+    return green / full;
+  }
 };
 
 TEST_F(PurchasesTest, AGateOpensForGoodOnceThereAreEnoughStars) {
@@ -46,6 +58,7 @@ TEST_F(PurchasesTest, AShortfallLeadsToTheBankAndBackToTheGate) {
   Preset("coins", "5");
   Enter(6, Gate(19, true));
   TapAndWait("lev_7");
+  EXPECT_NEAR(GreenShare(), 1, 1e-9) << "all the stars there were to win, though fewer than the gate asks";
   TapAndWait("buy_wall_coin");
   ASSERT_TRUE(Config::bank);
   EXPECT_TRUE(Shows(Config::Text("bank_lack") + "10" + Config::Text("coins")));

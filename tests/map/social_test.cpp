@@ -167,6 +167,11 @@ TEST_F(MapSocialTest, ThePostGiftComesADayAfterTheShare) {
   TapAndWait("no");
   TapAndWait("postgift");
   EXPECT_EQ(TopWindow(), "wait_for_post");
+  RunSeconds(10);
+  TapAndWait("gift_post");
+  EXPECT_THAT(Windows(), ElementsAre("post_success"));
+  EXPECT_TRUE(Shows("23:59:59")) << "the wait starts again in full";
+  TapAndWait("no");
 
   clock.AdvanceSeconds(86400);
   Restart();
