@@ -127,6 +127,10 @@ TEST_F(Bank, OverALostLevelItPaysForTheContinue) {
 TEST_F(Bank, LeftAtOnceItDropsItsNoticesButTheMapsHeartsAreUnlimited) {
   OpenOverTheHeartsWindow();
   TapAt(TakeButton(kHeartsLot));
+  EXPECT_EQ(Saved("coins"), "302");
+  EXPECT_EQ(Saved("hearts"), "6");
+  EXPECT_EQ(Saved("heartless"), "true");
+  EXPECT_EQ(Saved("buyer"), "true");
   Tap("no_bank");
   Wait();
   EXPECT_THAT(Windows(), ElementsAre("not_full_hearts"));
