@@ -127,6 +127,10 @@ TEST_F(Bank, OverALostLevelItPaysForTheContinue) {
 TEST_F(Bank, LeftAtOnceItDropsItsNoticesButTheMapsHeartsAreUnlimited) {
   OpenOverTheHeartsWindow();
   TapAt(TakeButton(kHeartsLot));
+  EXPECT_EQ(Saved("coins"), "302");
+  EXPECT_EQ(Saved("hearts"), "6");
+  EXPECT_EQ(Saved("heartless"), "true");
+  EXPECT_EQ(Saved("buyer"), "true");
   Tap("no_bank");
   Wait();
   EXPECT_THAT(Windows(), ElementsAre("not_full_hearts"));
@@ -158,6 +162,11 @@ TEST(BankLayout, EveryShippedLotIsWholeOnTheStageOfAnyDevice) {
       EXPECT_GE(row->LocalToStage({0, 0}).x, 0) << width;
       EXPECT_TRUE(button.Right() <= Config::space && button.Bottom() <= kStageHeight) << width;
     }
+    rig.TapAndWait("take_lot");
+    const Rect notice = Config::bank->winds.all().back()->StageBounds();
+    EXPECT_LE(notice.width, Config::space + 0.01) << width;
+    EXPECT_NEAR(notice.Center().x, Config::space / 2.0, 3) << width;
+    while (rig.CanTap("close_notify")) rig.TapAndWait("close_notify");
   }
 }
 

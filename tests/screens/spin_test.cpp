@@ -49,6 +49,34 @@ class Spin : public testing::Test, public Rig {
     return frames;
   }
 
+  // From the touch on a box, just made, until the boxes can be chosen again, by the seconds of the spin's timeline. The
+  // prize is seven coins.
+  void FollowTheTimeline(int index) {
+    const GiftBox& box = Box(index);
+    const double rest_y = box.y;
+    const auto lid = box.Find<Clip>("box");
+    const auto other_lid = Box(index == 0 ? 1 : 0).Find<Clip>("box");
+    const int coins = Config::coins;
+    EXPECT_EQ(Saved("coins"), std::to_string(coins));
+    EXPECT_FALSE(CanTap("box") || CanTap("quit_btn"));
+    EXPECT_THAT(FramesUntil([&] { return box.scale_x == 1; }), AllOf(Ge(54), Le(72)));
+    EXPECT_DOUBLE_EQ(box.y, rest_y - 70);
+    EXPECT_EQ(FramesUntil([&] { return lid->frame == 3; }), 12);
+    EXPECT_EQ(FramesUntil([&] { return other_lid->frame == 3; }), 90);
+    EXPECT_EQ(Manager().dark_cont().alpha, 1);
+    EXPECT_EQ(FramesUntil([&] { return CanTap("get_btn"); }), 78);
+    EXPECT_FALSE(CanTap("quit_btn"));
+    EXPECT_EQ(Config::coins, coins);
+
+    TapAndWait("get_btn");
+    EXPECT_EQ(Saved("coins"), std::to_string(coins + 7));
+    EXPECT_THAT(Windows(), ElementsAre("notify_me"));
+    Tap("close_notify");
+    EXPECT_EQ(FramesUntil([&] { return CanTap("box"); }), 90);
+    EXPECT_TRUE(CanTap("quit_btn"));
+    EXPECT_DOUBLE_EQ(box.y, rest_y);
+  }
+
   void TakeThePrize() {
     RunUntil([this] { return CanTap("get_btn"); });
     TapAndWait("get_btn");
@@ -80,33 +108,25 @@ TEST_F(Spin, AFreeSpinFollowsItsTimelineAndLeavesNothingBehind) {
   Open();
   const int coins = Config::coins;
   const Stage::Census at_rest = stage().TakeCensus();
-  const GiftBox& box = Box(1);
-  const double rest_y = box.y;
-  const auto lid = box.Find<Clip>("box");
-  const auto other_lid = Box(0).Find<Clip>("box");
-
   Choose(1);
   EXPECT_EQ(Saved("spin_time"), std::to_string(clock.now_ms));
   EXPECT_TRUE(Shows("24:00:00"));
-  EXPECT_FALSE(CanTap("box") || CanTap("quit_btn"));
-  EXPECT_THAT(FramesUntil([&] { return box.scale_x == 1; }), AllOf(Ge(54), Le(72)));
-  EXPECT_DOUBLE_EQ(box.y, rest_y - 70);
-  EXPECT_EQ(FramesUntil([&] { return lid->frame == 3; }), 12);
-  EXPECT_EQ(FramesUntil([&] { return other_lid->frame == 3; }), 90);
-  EXPECT_EQ(Manager().dark_cont().alpha, 1);
-  EXPECT_EQ(FramesUntil([&] { return CanTap("get_btn"); }), 78);
-  EXPECT_EQ(Config::coins, coins);
-
-  TapAndWait("get_btn");
-  EXPECT_EQ(Saved("coins"), std::to_string(coins + 7));
-  EXPECT_THAT(Windows(), ElementsAre("notify_me"));
-  Tap("close_notify");
-  EXPECT_EQ(FramesUntil([&] { return CanTap("box"); }), 90);
-  EXPECT_DOUBLE_EQ(box.y, rest_y);
+  FollowTheTimeline(1);
+  EXPECT_EQ(Config::coins, coins + 7);
   Wait();
   EXPECT_EQ(stage().TakeCensus(), at_rest);
   TapAndWait("quit_btn");
   EXPECT_TRUE(Config::map && !Config::spin);
+}
+
+TEST_F(Spin, APaidSpinFollowsTheSameTimeline) {
+  Preset("coins", "30");
+  LastFreeChoice(10);
+  Open();
+  Choose(0);
+  EXPECT_EQ(Config::coins, 30 - Config::spin_cost);
+  FollowTheTimeline(0);
+  EXPECT_EQ(Config::coins, 30 - Config::spin_cost + 7);
 }
 
 TEST_F(Spin, APaidChoiceIsChargedAtTheTouchAndItsPrizeOnlyByTheGetButton) {
@@ -139,8 +159,8 @@ TEST_F(Spin, ShortOfCoinsTheBankOpensAndThenTheChoiceCanBeMade) {
   Tap("no_bank");
   const int coins = Config::coins;
   Choose(0);
-  TakeThePrize();
-  EXPECT_EQ(Config::coins, coins - Config::spin_cost + 7);
+  EXPECT_EQ(Config::coins, coins - Config::spin_cost);
+  FollowTheTimeline(0);
 }
 
 TEST_F(Spin, OneOfTheOtherBoxesShowsADemoPrizeThatIsNeverGranted) {

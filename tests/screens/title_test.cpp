@@ -172,6 +172,9 @@ TEST_F(Title, NoControlLeavesTheStageOrCoversAnother) {
       taken.push_back(bounds);
     }
     TapAndWait("info_fb");
+    const Rect window = Config::menu->winds.all().back()->StageBounds();
+    EXPECT_LE(window.width, width + 0.01) << "the window is fitted to the stage";
+    EXPECT_NEAR(window.Center().x, width / 2.0, 3);
     TapAndWait("no");
   }
 }

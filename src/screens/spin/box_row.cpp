@@ -44,12 +44,19 @@ void BoxRow::Raise(std::function<void()> on_raised) {
       .Then(*this, std::move(on_raised));
 }
 
+// From left to right, each passed-over box holds the demo prize with a chance of one in the boxes still to open, so
+// exactly one of them holds it and either is as likely.
 void BoxRow::OpenOthers(const DailySpinData& tables) {
-  int until_demo = Config::random.Below(kBoxCount - 1);
-  for (const auto& box : boxes_) {
-    if (box.get() == aim_box_) continue;
-    box->CreateGift(GetGift(until_demo-- == 0 ? tables.demo_prize : tables.prize, Config::random));
-    box->Open(GiftBox::Flourish::kPlain);
+  Random& random = Config::random;
+  int still_closed = kBoxCount - 1;
+  bool demo_placed = false;
+  for (auto box = boxes_.rbegin(); box != boxes_.rend(); ++box) {
+    if (box->get() == aim_box_) continue;
+    const bool demo = !demo_placed && random.Next() < 1.0 / still_closed;
+    demo_placed = demo_placed || demo;
+    (*box)->CreateGift(GetGift(demo ? tables.demo_prize : tables.prize, random));
+    (*box)->Open(GiftBox::Flourish::kPlain);
+    --still_closed;
   }
 }
 
