@@ -14,11 +14,14 @@ class WindowsTest : public LevelTest {
     rig.Preset("hearts_time", std::to_string(rig.clock.now_ms));
   }
 
-  void ExpectSaved(int hearts, int failures) {
+  // What the player has, in play and in the flushed store. The level starts with 50 coins.
+  void ExpectSaved(int hearts, int failures, int coins = 50) {
     EXPECT_EQ(Config::hearts, hearts);
     EXPECT_EQ(rig.Saved("hearts"), std::to_string(hearts + 1));
     for (const char* key : {"wasted_hearts", "loose_cnt"})
       EXPECT_EQ(std::atoi(rig.Saved(key).c_str()), failures) << key;
+    EXPECT_EQ(Config::coins, coins);
+    EXPECT_EQ(rig.Saved("coins"), std::to_string(coins));
   }
 };
 
@@ -41,6 +44,7 @@ TEST_F(WindowsTest, RestartingAndGivingUpCostAHeartEach) {
   rig.Wait();
   EXPECT_TRUE(Config::map);
   ExpectSaved(3, 2);
+  EXPECT_EQ(rig.Saved("hearts_time"), std::to_string(tapped_at)) << "the clock was already running";
 }
 
 TEST_F(WindowsTest, UnlimitedHeartsMakeARestartFree) {
@@ -64,12 +68,14 @@ TEST_F(WindowsTest, TheLastHeartIsRefilledBeforeARestart) {
   rig.TapAndWait("no_hearts");
   rig.TapAndWait("buy_heart_coin");
   EXPECT_THAT(rig.Windows(), ElementsAre("fail", "got_hearts"));
-  EXPECT_EQ(rig.Saved("coins"), "41");
-  ExpectSaved(5, 0);
+  EXPECT_THAT(Records("spend_coins"), ElementsAre("40 recover_hearts"));
+  ExpectSaved(5, 0, 41);
 
   rig.TapAndWait("close_notify");
+  const std::int64_t tapped_at = rig.clock.now_ms;
   rig.TapAndWait("no_hearts");
-  ExpectSaved(4, 0);
+  ExpectSaved(4, 0, 41);
+  EXPECT_EQ(rig.Saved("hearts_time"), std::to_string(tapped_at));
   StartLevel(rig);
   EXPECT_THAT(rig.Windows(), IsEmpty());
 }
@@ -84,15 +90,16 @@ TEST_F(WindowsTest, AHeartThatCameBackDuringPlayAllowsTheRestart) {
   ExpectSaved(2, 0);
 }
 
-TEST_F(WindowsTest, AContinueAddsMovesAndOneOfEachBooster) {
+TEST_F(WindowsTest, AContinueForExactlyItsPriceAddsMovesAndOneOfEachBooster) {
+  rig.Preset("coins", "12");
   level.buffs = {BoosterId::kOneCell, BoosterId::kCross};
   Lose();
   rig.Tap("continue_level");
-  EXPECT_EQ(rig.Saved("coins"), "38");
   EXPECT_THAT(Records("spend_coins"), ElementsAre("40 continue_game"));
   EXPECT_EQ(rules().limit.moves_cnt(), 10);
   EXPECT_EQ(BoosterCount(BoosterId::kCross), 3);
-  ExpectSaved(5, 0);
+  EXPECT_THAT(rig.Saved("buffSave"), testing::HasSubstr(R"("cross":3)"));
+  ExpectSaved(5, 0, 0);
   rig.Run(59);
   EXPECT_THAT(rig.Windows(), IsEmpty());
   rig.Run(1);
@@ -102,22 +109,29 @@ TEST_F(WindowsTest, AContinueAddsMovesAndOneOfEachBooster) {
   EXPECT_EQ(Records("looseLevel").size(), 2U);
 }
 
-TEST_F(WindowsTest, AShortfallOpensTheBankAndALoneBoosterGetsNoBonus) {
+TEST_F(WindowsTest, AShortfallOpensTheBankOverTheWindowAndALoneBoosterGetsNoBonus) {
   rig.Preset("coins", "9");
   level.buffs = {BoosterId::kOneCell};
   Lose();
   rig.TapAndWait("continue_level");
   ASSERT_TRUE(Config::bank);
   EXPECT_TRUE(rig.Shows(Config::Text("bank_lack") + "3" + Config::Text("coins")));
-  EXPECT_EQ(rig.Saved("coins"), "9");
+  ExpectSaved(5, 0, 9);
+  EXPECT_THAT(Records("spend_coins"), IsEmpty());
 
-  Config::coins = 12;
-  Config::main->EraseBank();
+  rig.TapAndWait("take_lot");
+  while (!rig.Windows().empty()) rig.TapAndWait("close_notify");
+  rig.TapAndWait("no_bank");
+  ASSERT_FALSE(Config::bank);
+  EXPECT_THAT(rig.Windows(), ElementsAre("fail"));
+  const int coins = Config::coins;
+  ASSERT_GE(coins, 12);
   rig.TapAndWait("continue_level");
   rig.Wait();
-  EXPECT_EQ(rig.Saved("coins"), "0");
+  ExpectSaved(5, 0, coins - 12);
   EXPECT_EQ(BoosterCount(BoosterId::kOneCell), 2);
   EXPECT_THAT(rig.Windows(), IsEmpty());
+  EXPECT_EQ(rules().limit.moves_cnt(), 10);
 }
 
 TEST_F(WindowsTest, LeavingIsFreeOnlyUntilACellIsDestroyed) {
@@ -126,6 +140,7 @@ TEST_F(WindowsTest, LeavingIsFreeOnlyUntilACellIsDestroyed) {
   Quit();
   EXPECT_TRUE(Config::map);
   ExpectSaved(5, 0);
+  EXPECT_THAT(Records("looseLevel"), IsEmpty());
 
   rig.OpenLevel(kNumber);
   StartLevel(rig);
@@ -198,6 +213,42 @@ TEST_F(WindowsTest, VictoryListsTheScoresAndInvitationsOutlastAWindowAboveThem) 
   EXPECT_TRUE(rig.Shows("Ada"));
   rig.TapAndWait("close_inviter");
   EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+}
+
+TEST_F(WindowsTest, TheFriendsScoresListKnownPlayersHighestFirstAndANumberForANameStaysAName) {
+  rig.social.logged_in = true;
+  rig.Preset("fb_id", R"("100")");
+  rig.http.Serve("levelState.php", R"({"FriendsScore":[{"FBID":"7","Score":"500"},{"FBID":"999","Score":"800"},)"
+                                   R"({"FBID":"100","Score":"900"}]})");
+  SetStars(10, 20, 30);
+  Open();
+  Config::frs = {{.id = "7", .name = "2048"}};
+  ASSERT_TRUE(PlayToEnd(rig));
+  const auto top_of = [](std::string_view text) {
+    std::optional<Vec2> corner;
+    Config::main->FrontScreen().ForEachDescendant([&](const DisplayObject& object) {
+      const auto* field = dynamic_cast<const TextField*>(&object);
+      if (!field || field->text() != text) return;
+      const Rect bounds = field->StageBounds();
+      corner = Vec2{bounds.x, bounds.y};
+    });
+    if (!corner) ADD_FAILURE() << "no " << text;
+    return corner.value_or(Vec2{});
+  };
+  const std::string you = Config::Text("you_text");
+
+  // A column of rows 80 apart at 0.8, each name over its score.
+  EXPECT_FALSE(rig.Shows("800"));
+  EXPECT_NEAR(top_of("2048").y - top_of(you).y, 64, 0.01);
+  EXPECT_NEAR(top_of("900").y - top_of(you).y, 40 * 0.8, 0.01);
+  EXPECT_NEAR(top_of("500").y - top_of("2048").y, 40 * 0.8, 0.01);
+
+  // A strip of rows 120 apart at 0.6, each name under its score.
+  rig.Turn();
+  rig.Wait();
+  EXPECT_NEAR(top_of("500").x - top_of("900").x, 72, 0.01);
+  EXPECT_NEAR(top_of("2048").y - top_of("500").y, 22 * 0.6, 0.01);
+  EXPECT_NEAR(top_of(you).y - top_of("900").y, 22 * 0.6, 0.01);
 }
 
 }  // namespace
