@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "level/level_fixture.h"
 #include "shell/progress.h"
 
@@ -213,6 +215,44 @@ TEST_F(WindowsTest, VictoryListsTheScoresAndInvitationsOutlastAWindowAboveThem) 
   EXPECT_TRUE(rig.Shows("Ada"));
   rig.TapAndWait("close_inviter");
   EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+}
+
+TEST_F(WindowsTest, TheFriendsScoresFollowTheFingerDownTheColumnAndAlongTheStrip) {
+  rig.social.logged_in = true;
+  rig.Preset("fb_id", R"("100")");
+  std::string answer = R"({"FriendsScore":[{"FBID":"100","Score":"5000"})";
+  for (int id = 1; id <= 12; ++id) answer += fmt::format(R"(,{{"FBID":"{}","Score":"{}"}})", id, id * 10);
+  rig.http.Serve("levelState.php", answer + "]}");
+  SetStars(10, 20, 30);
+  Open();
+  for (int id = 1; id <= 12; ++id) Config::frs.push_back({.id = std::to_string(id), .name = "Friend"});
+  ASSERT_TRUE(PlayToEnd(rig));
+  const auto first_row = [] {
+    std::optional<Vec2> corner;
+    Config::main->FrontScreen().ForEachDescendant([&](const DisplayObject& object) {
+      const auto* field = dynamic_cast<const TextField*>(&object);
+      if (field && field->text() == "5000") corner = Vec2{field->StageBounds().x, field->StageBounds().y};
+    });
+    return corner.value();
+  };
+  struct Case {
+    Vec2 drag;
+    Vec2 moved;
+  };
+  const auto drag = [&](Vec2 from, const Case& test) {
+    SCOPED_TRACE(testing::Message() << "dragged by " << test.drag.x << ", " << test.drag.y);
+    const Vec2 before = first_row();
+    rig.Drag(from, from + test.drag);
+    rig.Wait();
+    EXPECT_NEAR(first_row().x - before.x, test.moved.x, 0.01);
+    EXPECT_NEAR(first_row().y - before.y, test.moved.y, 0.01);
+  };
+
+  // Thirteen rows are longer than the column, but not than the column and 100 more.
+  for (const Case& test : {Case{{30, -100}, {0, -100}}, Case{{0, 150}, {0, 100}}}) drag({90, 400}, test);
+  rig.Turn();
+  rig.Wait();
+  for (const Case& test : {Case{{-100, -30}, {-100, 0}}, Case{{150, 0}, {100, 0}}}) drag({200, 600}, test);
 }
 
 TEST_F(WindowsTest, TheFriendsScoresListKnownPlayersHighestFirstAndANumberForANameStaysAName) {
