@@ -217,6 +217,27 @@ TEST_F(WindowsTest, VictoryListsTheScoresAndInvitationsOutlastAWindowAboveThem) 
   EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
 }
 
+TEST_F(WindowsTest, InvitingAfterAWinAsksForALoginFirst) {
+  SetStars(10, 20, 30);
+  Open();
+  ASSERT_TRUE(PlayToEnd(rig));
+  EXPECT_THAT(rig.http.Sent("levelState.php"), IsEmpty());
+  rig.TapAndWait("init_invite");
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory", "need_fb"));
+
+  rig.social.holding = true;
+  rig.social.login_outcome = LoginEvent::kCancelled;
+  rig.TapAndWait("fb_connect_btn");
+  EXPECT_TRUE(LiveLevel().IsBlocked());
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+  rig.social.holding = false;
+  rig.Wait();
+  EXPECT_FALSE(LiveLevel().IsBlocked());
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory", "login_cancel"));
+  rig.TapAndWait("no");
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+}
+
 TEST_F(WindowsTest, TheFriendsScoresFollowTheFingerDownTheColumnAndAlongTheStrip) {
   rig.social.logged_in = true;
   rig.Preset("fb_id", R"("100")");
