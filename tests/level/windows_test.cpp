@@ -136,7 +136,7 @@ TEST_F(WindowsTest, AShortfallOpensTheBankOverTheWindowAndALoneBoosterGetsNoBonu
   EXPECT_EQ(rules().limit.moves_cnt(), 10);
 }
 
-TEST_F(WindowsTest, AfterTheBankForARefillOrAPackTheWindowThatAskedIsStillOpen) {
+TEST_F(WindowsTest, AfterTheBankForAPackOrARefillTheWindowThatAskedIsStillOpen) {
   const auto visit_bank = [this](std::string_view lack) {
     ASSERT_TRUE(Config::bank);
     EXPECT_TRUE(rig.Shows(Config::Text("bank_lack") + std::string(lack) + Config::Text("coins")));
@@ -147,23 +147,22 @@ TEST_F(WindowsTest, AfterTheBankForARefillOrAPackTheWindowThatAskedIsStillOpen) 
   rig.Preset("buffSave", R"({"one_cell":-1})");
   PresetHearts(1);
   level.buffs = {BoosterId::kOneCell};
-  Lose();
-  rig.TapAndWait("no_hearts");
-  rig.TapAndWait("buy_heart_coin");
-  visit_bank("4");
-  EXPECT_THAT(rig.Windows(), ElementsAre("fail", "need_hearts"));
-  ExpectSaved(1, 0, 5);
-
-  rig.TapAndWait("no");
-  rig.TapAndWait("map");
-  rig.OpenLevel(kNumber);
-  StartLevel(rig);
+  level.moves_cnt = 1;
+  Play();
   TapBooster(rig, BoosterId::kOneCell);
   rig.Wait();
   rig.TapAndWait("buy_buff");
   visit_bank("4");
   EXPECT_THAT(rig.Windows(), ElementsAre("buy buff"));
   EXPECT_EQ(BoosterCount(BoosterId::kOneCell), 0);
+  rig.TapAndWait("close_buy_buff");
+
+  ASSERT_FALSE(PlayToEnd(rig));
+  rig.TapAndWait("no_hearts");
+  rig.TapAndWait("buy_heart_coin");
+  visit_bank("4");
+  EXPECT_THAT(rig.Windows(), ElementsAre("fail", "need_hearts"));
+  ExpectSaved(1, 0, 5);
   EXPECT_THAT(Records("spend_coins"), IsEmpty());
 }
 
