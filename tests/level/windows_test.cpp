@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "level/level_fixture.h"
 #include "shell/progress.h"
 
@@ -14,11 +16,14 @@ class WindowsTest : public LevelTest {
     rig.Preset("hearts_time", std::to_string(rig.clock.now_ms));
   }
 
-  void ExpectSaved(int hearts, int failures) {
+  // What the player has, in play and in the flushed store. The level starts with 50 coins.
+  void ExpectSaved(int hearts, int failures, int coins = 50) {
     EXPECT_EQ(Config::hearts, hearts);
     EXPECT_EQ(rig.Saved("hearts"), std::to_string(hearts + 1));
     for (const char* key : {"wasted_hearts", "loose_cnt"})
       EXPECT_EQ(std::atoi(rig.Saved(key).c_str()), failures) << key;
+    EXPECT_EQ(Config::coins, coins);
+    EXPECT_EQ(rig.Saved("coins"), std::to_string(coins));
   }
 };
 
@@ -41,6 +46,7 @@ TEST_F(WindowsTest, RestartingAndGivingUpCostAHeartEach) {
   rig.Wait();
   EXPECT_TRUE(Config::map);
   ExpectSaved(3, 2);
+  EXPECT_EQ(rig.Saved("hearts_time"), std::to_string(tapped_at)) << "the clock was already running";
 }
 
 TEST_F(WindowsTest, UnlimitedHeartsMakeARestartFree) {
@@ -64,12 +70,14 @@ TEST_F(WindowsTest, TheLastHeartIsRefilledBeforeARestart) {
   rig.TapAndWait("no_hearts");
   rig.TapAndWait("buy_heart_coin");
   EXPECT_THAT(rig.Windows(), ElementsAre("fail", "got_hearts"));
-  EXPECT_EQ(rig.Saved("coins"), "41");
-  ExpectSaved(5, 0);
+  EXPECT_THAT(Records("spend_coins"), ElementsAre("40 recover_hearts"));
+  ExpectSaved(5, 0, 41);
 
   rig.TapAndWait("close_notify");
+  const std::int64_t tapped_at = rig.clock.now_ms;
   rig.TapAndWait("no_hearts");
-  ExpectSaved(4, 0);
+  ExpectSaved(4, 0, 41);
+  EXPECT_EQ(rig.Saved("hearts_time"), std::to_string(tapped_at));
   StartLevel(rig);
   EXPECT_THAT(rig.Windows(), IsEmpty());
 }
@@ -84,15 +92,16 @@ TEST_F(WindowsTest, AHeartThatCameBackDuringPlayAllowsTheRestart) {
   ExpectSaved(2, 0);
 }
 
-TEST_F(WindowsTest, AContinueAddsMovesAndOneOfEachBooster) {
+TEST_F(WindowsTest, AContinueForExactlyItsPriceAddsMovesAndOneOfEachBooster) {
+  rig.Preset("coins", "12");
   level.buffs = {BoosterId::kOneCell, BoosterId::kCross};
   Lose();
   rig.Tap("continue_level");
-  EXPECT_EQ(rig.Saved("coins"), "38");
   EXPECT_THAT(Records("spend_coins"), ElementsAre("40 continue_game"));
   EXPECT_EQ(rules().limit.moves_cnt(), 10);
   EXPECT_EQ(BoosterCount(BoosterId::kCross), 3);
-  ExpectSaved(5, 0);
+  EXPECT_THAT(rig.Saved("buffSave"), testing::HasSubstr(R"("cross":3)"));
+  ExpectSaved(5, 0, 0);
   rig.Run(59);
   EXPECT_THAT(rig.Windows(), IsEmpty());
   rig.Run(1);
@@ -102,22 +111,59 @@ TEST_F(WindowsTest, AContinueAddsMovesAndOneOfEachBooster) {
   EXPECT_EQ(Records("looseLevel").size(), 2U);
 }
 
-TEST_F(WindowsTest, AShortfallOpensTheBankAndALoneBoosterGetsNoBonus) {
+TEST_F(WindowsTest, AShortfallOpensTheBankOverTheWindowAndALoneBoosterGetsNoBonus) {
   rig.Preset("coins", "9");
   level.buffs = {BoosterId::kOneCell};
   Lose();
   rig.TapAndWait("continue_level");
   ASSERT_TRUE(Config::bank);
   EXPECT_TRUE(rig.Shows(Config::Text("bank_lack") + "3" + Config::Text("coins")));
-  EXPECT_EQ(rig.Saved("coins"), "9");
+  ExpectSaved(5, 0, 9);
+  EXPECT_THAT(Records("spend_coins"), IsEmpty());
 
-  Config::coins = 12;
-  Config::main->EraseBank();
+  rig.TapAndWait("take_lot");
+  while (!rig.Windows().empty()) rig.TapAndWait("close_notify");
+  rig.TapAndWait("no_bank");
+  ASSERT_FALSE(Config::bank);
+  EXPECT_THAT(rig.Windows(), ElementsAre("fail"));
+  const int coins = Config::coins;
+  ASSERT_GE(coins, 12);
   rig.TapAndWait("continue_level");
   rig.Wait();
-  EXPECT_EQ(rig.Saved("coins"), "0");
+  ExpectSaved(5, 0, coins - 12);
   EXPECT_EQ(BoosterCount(BoosterId::kOneCell), 2);
   EXPECT_THAT(rig.Windows(), IsEmpty());
+  EXPECT_EQ(rules().limit.moves_cnt(), 10);
+}
+
+TEST_F(WindowsTest, AfterTheBankForAPackOrARefillTheWindowThatAskedIsStillOpen) {
+  const auto visit_bank = [this](std::string_view lack) {
+    ASSERT_TRUE(Config::bank);
+    EXPECT_TRUE(rig.Shows(Config::Text("bank_lack") + std::string(lack) + Config::Text("coins")));
+    rig.TapAndWait("no_bank");
+    ASSERT_FALSE(Config::bank);
+  };
+  rig.Preset("coins", "5");
+  rig.Preset("buffSave", R"({"one_cell":-1})");
+  PresetHearts(1);
+  level.buffs = {BoosterId::kOneCell};
+  level.moves_cnt = 1;
+  Play();
+  TapBooster(rig, BoosterId::kOneCell);
+  rig.Wait();
+  rig.TapAndWait("buy_buff");
+  visit_bank("4");
+  EXPECT_THAT(rig.Windows(), ElementsAre("buy buff"));
+  EXPECT_EQ(BoosterCount(BoosterId::kOneCell), 0);
+  rig.TapAndWait("close_buy_buff");
+
+  ASSERT_FALSE(PlayToEnd(rig));
+  rig.TapAndWait("no_hearts");
+  rig.TapAndWait("buy_heart_coin");
+  visit_bank("4");
+  EXPECT_THAT(rig.Windows(), ElementsAre("fail", "need_hearts"));
+  ExpectSaved(1, 0, 5);
+  EXPECT_THAT(Records("spend_coins"), IsEmpty());
 }
 
 TEST_F(WindowsTest, LeavingIsFreeOnlyUntilACellIsDestroyed) {
@@ -126,6 +172,7 @@ TEST_F(WindowsTest, LeavingIsFreeOnlyUntilACellIsDestroyed) {
   Quit();
   EXPECT_TRUE(Config::map);
   ExpectSaved(5, 0);
+  EXPECT_THAT(Records("looseLevel"), IsEmpty());
 
   rig.OpenLevel(kNumber);
   StartLevel(rig);
@@ -198,6 +245,101 @@ TEST_F(WindowsTest, VictoryListsTheScoresAndInvitationsOutlastAWindowAboveThem) 
   EXPECT_TRUE(rig.Shows("Ada"));
   rig.TapAndWait("close_inviter");
   EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+}
+
+TEST_F(WindowsTest, InvitingAfterAWinAsksForALoginFirst) {
+  SetStars(10, 20, 30);
+  Open();
+  ASSERT_TRUE(PlayToEnd(rig));
+  EXPECT_THAT(rig.http.Sent("levelState.php"), IsEmpty());
+  rig.TapAndWait("init_invite");
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory", "need_fb"));
+
+  rig.social.holding = true;
+  rig.social.login_outcome = LoginEvent::kCancelled;
+  rig.TapAndWait("fb_connect_btn");
+  EXPECT_TRUE(LiveLevel().IsBlocked());
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+  rig.social.holding = false;
+  rig.Wait();
+  EXPECT_FALSE(LiveLevel().IsBlocked());
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory", "login_cancel"));
+  rig.TapAndWait("no");
+  EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
+}
+
+TEST_F(WindowsTest, TheFriendsScoresFollowTheFingerDownTheColumnAndAlongTheStrip) {
+  rig.social.logged_in = true;
+  rig.Preset("fb_id", R"("100")");
+  std::string answer = R"({"FriendsScore":[{"FBID":"100","Score":"5000"})";
+  for (int id = 1; id <= 12; ++id) answer += fmt::format(R"(,{{"FBID":"{}","Score":"{}"}})", id, id * 10);
+  rig.http.Serve("levelState.php", answer + "]}");
+  SetStars(10, 20, 30);
+  Open();
+  for (int id = 1; id <= 12; ++id) Config::frs.push_back({.id = std::to_string(id), .name = "Friend"});
+  ASSERT_TRUE(PlayToEnd(rig));
+  const auto first_row = [] {
+    std::optional<Vec2> corner;
+    Config::main->FrontScreen().ForEachDescendant([&](const DisplayObject& object) {
+      const auto* field = dynamic_cast<const TextField*>(&object);
+      if (field && field->text() == "5000") corner = Vec2{field->StageBounds().x, field->StageBounds().y};
+    });
+    return corner.value();
+  };
+  struct Case {
+    Vec2 drag;
+    Vec2 moved;
+  };
+  const auto drag = [&](Vec2 from, const Case& test) {
+    SCOPED_TRACE(testing::Message() << "dragged by " << test.drag.x << ", " << test.drag.y);
+    const Vec2 before = first_row();
+    rig.Drag(from, from + test.drag);
+    rig.Wait();
+    EXPECT_NEAR(first_row().x - before.x, test.moved.x, 0.01);
+    EXPECT_NEAR(first_row().y - before.y, test.moved.y, 0.01);
+  };
+
+  // Thirteen rows are longer than the column, but not than the column and 100 more.
+  for (const Case& test : {Case{{30, -100}, {0, -100}}, Case{{0, 150}, {0, 100}}}) drag({90, 400}, test);
+  rig.Turn();
+  rig.Wait();
+  for (const Case& test : {Case{{-100, -30}, {-100, 0}}, Case{{150, 0}, {100, 0}}}) drag({200, 600}, test);
+}
+
+TEST_F(WindowsTest, TheFriendsScoresListKnownPlayersHighestFirstAndANumberForANameStaysAName) {
+  rig.social.logged_in = true;
+  rig.Preset("fb_id", R"("100")");
+  rig.http.Serve("levelState.php", R"({"FriendsScore":[{"FBID":"7","Score":"500"},{"FBID":"999","Score":"800"},)"
+                                   R"({"FBID":"100","Score":"900"}]})");
+  SetStars(10, 20, 30);
+  Open();
+  Config::frs = {{.id = "7", .name = "2048"}};
+  ASSERT_TRUE(PlayToEnd(rig));
+  const auto top_of = [](std::string_view text) {
+    std::optional<Vec2> corner;
+    Config::main->FrontScreen().ForEachDescendant([&](const DisplayObject& object) {
+      const auto* field = dynamic_cast<const TextField*>(&object);
+      if (!field || field->text() != text) return;
+      const Rect bounds = field->StageBounds();
+      corner = Vec2{bounds.x, bounds.y};
+    });
+    if (!corner) ADD_FAILURE() << "no " << text;
+    return corner.value_or(Vec2{});
+  };
+  const std::string you = Config::Text("you_text");
+
+  // A column of rows 80 apart at 0.8, each name over its score.
+  EXPECT_FALSE(rig.Shows("800"));
+  EXPECT_NEAR(top_of("2048").y - top_of(you).y, 64, 0.01);
+  EXPECT_NEAR(top_of("900").y - top_of(you).y, 40 * 0.8, 0.01);
+  EXPECT_NEAR(top_of("500").y - top_of("2048").y, 40 * 0.8, 0.01);
+
+  // A strip of rows 120 apart at 0.6, each name under its score.
+  rig.Turn();
+  rig.Wait();
+  EXPECT_NEAR(top_of("500").x - top_of("900").x, 72, 0.01);
+  EXPECT_NEAR(top_of("2048").y - top_of("500").y, 22 * 0.6, 0.01);
+  EXPECT_NEAR(top_of(you).y - top_of("900").y, 22 * 0.6, 0.01);
 }
 
 }  // namespace
