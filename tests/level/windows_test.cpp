@@ -102,6 +102,9 @@ TEST_F(WindowsTest, AContinueForExactlyItsPriceAddsMovesAndOneOfEachBooster) {
   EXPECT_EQ(BoosterCount(BoosterId::kCross), 3);
   EXPECT_THAT(rig.Saved("buffSave"), testing::HasSubstr(R"("cross":3)"));
   ExpectSaved(5, 0, 0);
+  // The column holds the level's boosters from the last, and the notice lists the column from its last button.
+  ASSERT_EQ(LiveLevel().winds.notifs.size(), 1U);
+  EXPECT_THAT(LiveLevel().winds.notifs.front().pics, ElementsAre("boost_new_1", "boost_new_3", "moves_icon"));
   rig.Run(59);
   EXPECT_THAT(rig.Windows(), IsEmpty());
   rig.Run(1);
