@@ -27,7 +27,7 @@ class Hints {
  private:
   BoardParts& board_;
   std::vector<Ref<Image>> tip_gems_;
-  int tip_cnt_ = 0;
+  int tip_cnt_ = -180;  // The build waits as long as the end of a reshuffle.
 };
 
 }  // namespace torvane

@@ -90,6 +90,39 @@ TEST(Destruction, ARingGoesRoundInOrderWithOneSound) {
   EXPECT_EQ(table.heard["cli_snd"], 3);
 }
 
+// A clip that lasts n frames is gone on the next. Only the bomb's clip is laid on top of those before it.
+TEST(Destruction, EachClipLastsItsOwnNumberOfFrames) {
+  struct Case {
+    Picture picture;
+    std::vector<int> gone;  // The frames on which clips leave, one entry for each.
+    int top_gone;           // The frame on which the clip on top leaves.
+  };
+  const std::vector<Case> cases = {
+      {{"r"}, {61}, 61},
+      {{"r1"}, {43, 61}, 61},
+      {{"rx"}, {46, 61}, 61},
+      {{"r o#"}, {46, 61, 61}, 61},
+      {{"rS"}, {56, 61, 72, 72, 72}, 56},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.picture));
+    BoardTable table(c.picture);
+    table.board().Strike(BoosterId::kOneCell, {0, 0}, {});
+    const Container& effects = *table.board().buff_cont();
+    const std::weak_ptr<DisplayObject> top = effects.Children().back();
+    std::vector<int> gone;
+    int top_gone = 0;
+    for (int frame = 1; frame <= 80; ++frame) {
+      const int before = effects.ChildCount();
+      table.Run(1);
+      gone.insert(gone.end(), std::max(before - effects.ChildCount(), 0), frame);
+      if (top.expired() && top_gone == 0) top_gone = frame;
+    }
+    EXPECT_EQ(gone, c.gone);
+    EXPECT_EQ(top_gone, c.top_gone);
+  }
+}
+
 TEST(Destruction, ReportsEachGoalItServes) {
   BoardTable table({"o1 o2 ox", "r* rS r@", "r# o3 r"});
   table.board().Strike(BoosterId::kOneCell, {1, 1}, {});

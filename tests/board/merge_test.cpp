@@ -26,6 +26,7 @@ TEST(Merge, MakesTheGemForItsSizeOrAChargeFromTheSpecialGemsInIt) {
       {{"o o o r", "r r r o r r"}, 6, {kColourless, kChaserGem}},
       {{"o o o r", "o o r o r r", "o o o r", "o o o r", "o o o r"}, 7, {0, 7}},
       {{"o o o r", "r r r o r r r r"}, 7, {0, 7}},
+      {{"o o o r", "o r r o r r", "o o o r", "o o o r", "o o o r"}, 8, {0, 8}},
       {{"o o o r", "o rx r o r . r"}, 4, {0, kLineGem}},
       {{"o o o r", "r r# r o r r"}, 4, {0, kLineGem}},
       {{"o o o r", "o o rL o r r"}, 4, {0, kPlainGem, 2}},

@@ -57,7 +57,7 @@ void SwipeInVain(BoardTable& table) {
 }
 
 TEST(Hint, ShowsTheWaitingGemsAndTheOneToMoveAfterThreeIdleSeconds) {
-  BoardTable table({"r o r", "o r"});
+  BoardTable table({"r* o rB", "o r"});
   SwipeInVain(table);
   SwipeInVain(table);
   const auto tips = table.Tips();
@@ -65,6 +65,10 @@ TEST(Hint, ShowsTheWaitingGemsAndTheOneToMoveAfterThreeIdleSeconds) {
   EXPECT_EQ(tips[0]->Position(), table.At(0, 0).Position());
   EXPECT_EQ(tips[1]->Position(), table.At(0, 2).Position());
   EXPECT_EQ(tips[2]->Position(), table.At(1, 1).Position());
+  // Each in the look of its gem: a special item, a big bomb and a plain gem.
+  for (const auto& [tip, cell] : {std::pair{tips[0], Cell{0, 0}}, {tips[1], {0, 2}}, {tips[2], {1, 1}}}) {
+    EXPECT_EQ(dynamic_cast<const Image&>(*tip).region(), table.board().At(cell).gem->region());
+  }
   EXPECT_EQ(table.RunUntil([&] { return tips[0]->visible; }), 181 - 30);
 
   table.board().HideTips();
