@@ -33,6 +33,7 @@ namespace torvane {
 namespace {
 
 constexpr std::size_t kMaxDrawCalls = 10;
+constexpr double kFrameBudgetMicroseconds = 300;  // Of CPU time, for stepping and building the draw list.
 
 std::shared_ptr<const BitmapFont> MakeFont(const Region& page) {
   FontDescriptor descriptor{.size = 50, .line_height = 58, .page_size = {1024, 516}};
@@ -112,7 +113,6 @@ class BusyScene {
   std::vector<Ref<ParticleEmitter>> emitters_;
 };
 
-// The budget is 300 microseconds.
 void StepAndBuildDrawList(benchmark::State& state) {
   BusyScene scene;
   std::int64_t allocations = 0;
@@ -122,7 +122,9 @@ void StepAndBuildDrawList(benchmark::State& state) {
     allocations += allocation_count - before;
   }
   state.counters["allocations"] = static_cast<double>(allocations);
+  state.counters["cpu_us_limit"] = kFrameBudgetMicroseconds;
   state.counters["draw_calls"] = static_cast<double>(scene.list().batches().size());
+  state.counters["draw_call_limit"] = kMaxDrawCalls;
   state.counters["quads"] = static_cast<double>(scene.list().quads().size());
   state.counters["particles"] = scene.ParticleCount();
   state.counters["tweens"] = scene.TweenCount();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,13 +139,21 @@ TEST(ParticleXmlTest, RefusesWhatWouldHangOrMislead) {
   }
 }
 
+// Frames come a millisecond early or late, and a fast display never gets two steps in one frame.
 TEST(FrameClockTest, StepsSixtyTimesASecondOnEveryDisplay) {
+  Random random;
   for (const int hertz : {30, 50, 60, 75, 120, 144}) {
     FrameClock clock;
     clock.Advance(1000);
     int steps = 0;
-    for (int frame = 1; frame <= 10 * hertz; ++frame) steps += clock.Advance(1000 + 1.0 * frame / hertz);
+    int most_in_a_frame = 0;
+    for (int frame = 1; frame <= 10 * hertz; ++frame) {
+      const int now = clock.Advance(1000 + 1.0 * frame / hertz + random.Between(-0.001, 0.001));
+      steps += now;
+      most_in_a_frame = std::max(most_in_a_frame, now);
+    }
     EXPECT_NEAR(steps, 600, 1) << hertz;
+    EXPECT_EQ(most_in_a_frame, hertz >= 60 ? 1 : 2) << hertz;
   }
 }
 

@@ -6,11 +6,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/stage_fixture.h"
+#include "support/fake_http.h"
 
 namespace torvane {
 namespace {
 
-enum class Source { kTouch, kFrame, kTween, kDelayedCall, kElsewhere };
+enum class Source { kTouch, kFrame, kTween, kDelayedCall, kNetworkAnswer };
 
 // Every case runs for each source of callbacks. All callbacks of a case come due in the same dispatch, in order.
 class LifetimeTest : public StageFixture, public testing::WithParamInterface<Source> {
@@ -21,25 +22,26 @@ class LifetimeTest : public StageFixture, public testing::WithParamInterface<Sou
       case Source::kFrame: stage_.OnFrame(owner, callback); break;
       case Source::kTween: tweens_.To(object, 0, {.alpha = 0}).Then(owner, callback); break;
       case Source::kDelayedCall: tweens_.After(0, owner, callback); break;
-      case Source::kElsewhere: answers_.emplace_back(owner, callback); break;
+      case Source::kNetworkAnswer:
+        http_.Get("http://a.test/answer", owner, [callback](const auto&) { callback(); });
+        break;
     }
   }
 
   void Fire() {
     stage_.HandleTouch(0, TouchPhase::kBegan, {1, 1});
     stage_.Step();
-    for (const auto& [owner, callback] : std::exchange(answers_, {})) {
-      if (owner.IsAlive()) dispatcher_.Run(callback);
-    }
+    http_.Serve("/answer", "");
+    http_.Poll();
   }
 
   std::function<void()> Note(const std::string& text) {
     return [this, text] { log_.push_back(text); };
   }
 
+  FakeHttp http_{dispatcher_};
   Container& screen_ = *root_.Add<Container>();
   Image& box_ = *AddBox(screen_, "a name too long to be stored inside the string itself");
-  std::vector<std::pair<Owner, std::function<void()>>> answers_;
   std::vector<std::string> log_;
 };
 
@@ -87,7 +89,7 @@ TEST_P(LifetimeTest, ACallbackMayDestroyTheOwnerOfALaterOneAndAddOthers) {
 
 INSTANTIATE_TEST_SUITE_P(EverySource, LifetimeTest,
                          testing::Values(Source::kTouch, Source::kFrame, Source::kTween, Source::kDelayedCall,
-                                         Source::kElsewhere));
+                                         Source::kNetworkAnswer));
 
 using ListenerTest = StageFixture;
 

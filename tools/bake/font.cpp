@@ -33,11 +33,12 @@ constexpr double kWordSpace = 3.5;  // Makes up for what two outlines take from 
 constexpr int kMargin = 1;          // Clear units inside a glyph's box, for its edge to fade in when drawn small.
 constexpr int kGap = 8;             // Clear units between boxes.
 
+// The info and common lines are the font's own, as the game knows it; glyphs are placed by their offsets alone.
 constexpr std::string_view kDescription = R"(<?xml version="1.0"?>
 <font imagePath="font_1">
   <info face="specnum" size="50" bold="0" italic="0" charset="" unicode="" stretchH="100" smooth="1" aa="1"
         padding="0,0,0,0" spacing="0,0" outline="0"/>
-  <common lineHeight="58" base="{}" scaleW="{}" scaleH="{}" pages="1" packed="0"/>
+  <common lineHeight="58" base="45" scaleW="{}" scaleH="{}" pages="1" packed="0"/>
   <pages>
     <page id="0" file="font.png"/>
   </pages>
@@ -148,7 +149,7 @@ void WriteFont(const fs::path& typeface, const fs::path& out) {
   Bitmap page = RenderSvg(svg + "</svg>", out, kPageWidth, kPageHeight, kDensity);
   page.BleedColour();
   page.Save(out / "font.png", Bitmap::Compression::kQuick);
-  WriteFile(out / "font.xml", fmt::format(kDescription, kBaseline, kPageWidth, kPageHeight, characters));
+  WriteFile(out / "font.xml", fmt::format(kDescription, kPageWidth, kPageHeight, characters));
 }
 
 }  // namespace
