@@ -41,6 +41,15 @@ TEST_F(Windows, AreFittedToANarrowStageOnOpeningAndOnResize) {
 
   rig.Resize(280, 640);
   EXPECT_NEAR(window.Width(), 280, 1e-9);
+  EXPECT_EQ(window.y, 320) << "the title keeps its windows on the centre line";
+}
+
+TEST_F(Windows, MoveByTheirOffsetInPortraitOnTheOtherScreens) {
+  rig.OpenMap();
+  WindowPattern& window = Config::map->winds.Open("plain", [](WindowPattern& opened) { opened.vert_offset = -40; });
+  rig.Wait();
+  EXPECT_EQ(window.y, 320);
+  rig.Resize(360, 640);
   EXPECT_EQ(window.y, 280);
 }
 
