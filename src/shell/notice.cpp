@@ -38,7 +38,6 @@ void BuildNotice(WindowPattern& window, const InfoNotify& notice, const NoticeSt
     const int count = notice.cnts[i];
     items.push_back({notice.pics[i], std::to_string(count), ShowsEndless(notice, count, style.endless)});
   }
-  window.AddRays({0, style.row.top + kIconCenter});
   AddItemRow(window, items, style.row);
   window.AddOkButton(style.ok_control, 110);
   window.AddLabel(notice.mes, {.at = {0, -190}, .box = {style.message_width, 150}});
