@@ -6,6 +6,7 @@ namespace {
 constexpr double kItemStep = 100;
 constexpr double kIconCenter = 45;
 constexpr double kCaptionY = 110;
+constexpr Vec2 kCountAnchor{0.5, 0};
 
 bool ShowsEndless(const InfoNotify& notice, int count, NoticeStyle::Endless rule) {
   if (rule == NoticeStyle::Endless::kNever) return false;
@@ -24,7 +25,9 @@ Ref<Panel> AddItemRow(WindowPattern& window, std::span<const RowItem> items, con
     if (item.endless) {
       row->AddPicture("endless", {.at = {x, kIconCenter}});
     } else {
-      row->AddLabel(item.caption, {.at = {x, kCaptionY}, .box = style.caption_box, .size = style.caption_size});
+      row->AddLabel(
+          item.caption,
+          {.at = {x, kCaptionY}, .box = style.caption_box, .size = style.caption_size, .anchor = style.caption_anchor});
     }
     x += kItemStep;
   }
@@ -38,7 +41,9 @@ void BuildNotice(WindowPattern& window, const InfoNotify& notice, const NoticeSt
     const int count = notice.cnts[i];
     items.push_back({notice.pics[i], std::to_string(count), ShowsEndless(notice, count, style.endless)});
   }
-  AddItemRow(window, items, style.row);
+  RowStyle row = style.row;
+  row.caption_anchor = kCountAnchor;
+  AddItemRow(window, items, row);
   window.AddOkButton(style.ok_control, 110);
   window.AddLabel(notice.mes, {.at = {0, -190}, .box = {style.message_width, 150}});
 }
