@@ -78,7 +78,10 @@ void BuildVictory(WindowPattern& window, LevelManager& level) {
 
 void BuildFail(WindowPattern& window, LevelManager& level) {
   PlayEffect("level_failed");
-  if (AreHeartsRecovering()) CatchUpHearts();
+  if (AreHeartsRecovering()) {
+    CatchUpHearts();
+    Config::my_so->Flush();
+  }
 
   const bool preview = ContinueGivesBoosters(level);
   AddStars(window, level.data(), 0, preview ? -175 : -130);

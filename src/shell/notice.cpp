@@ -6,6 +6,7 @@ namespace {
 constexpr double kItemStep = 100;
 constexpr double kIconCenter = 45;
 constexpr double kCaptionY = 110;
+constexpr Vec2 kCountAnchor{0.5, 0};
 
 bool ShowsEndless(const InfoNotify& notice, int count, NoticeStyle::Endless rule) {
   if (rule == NoticeStyle::Endless::kNever) return false;
@@ -24,8 +25,11 @@ Ref<Panel> AddItemRow(WindowPattern& window, std::span<const RowItem> items, con
     if (item.endless) {
       row->AddPicture("endless", {.at = {x, kIconCenter}});
     } else {
-      const double y = item.caption_on_picture ? kIconCenter : kCaptionY;
-      row->AddLabel(item.caption, {.at = {x, y}, .box = style.caption_box, .size = style.caption_size});
+      const bool on_picture = item.caption_on_picture;
+      row->AddLabel(item.caption, {.at = {x, on_picture ? kIconCenter : kCaptionY},
+                                   .box = style.caption_box,
+                                   .size = style.caption_size,
+                                   .anchor = on_picture ? kCenter : style.caption_anchor});
     }
     x += kItemStep;
   }
@@ -39,8 +43,9 @@ void BuildNotice(WindowPattern& window, const InfoNotify& notice, const NoticeSt
     const int count = notice.cnts[i];
     items.push_back({notice.pics[i], std::to_string(count), ShowsEndless(notice, count, style.endless)});
   }
-  window.AddRays({0, style.row.top + kIconCenter});
-  AddItemRow(window, items, style.row);
+  RowStyle row = style.row;
+  row.caption_anchor = kCountAnchor;
+  AddItemRow(window, items, row);
   window.AddOkButton(style.ok_control, 110);
   window.AddLabel(notice.mes, {.at = {0, -190}, .box = {style.message_width, 150}});
 }

@@ -37,6 +37,8 @@ struct RowStyle {
   Number top = -110;
   Vec2 caption_box{120, 50};
   Number caption_size = 44;
+  // The point of the caption's box that lies under the picture's centre, 110 below the top of the row.
+  Vec2 caption_anchor = kCenter;
   bool shrink_to_fit = false;
 };
 
@@ -47,7 +49,7 @@ Ref<Panel> AddItemRow(WindowPattern& window, std::span<const RowItem> items, con
 struct NoticeStyle {
   enum class Endless { kNever, kByName, kByNameOrCount };
 
-  RowStyle row;
+  RowStyle row;  // The size of the counts, each of which hangs from its top under its icon.
   Endless endless = Endless::kByName;
   Number message_width = 300;
   std::string_view ok_control = "close_notify";

@@ -27,35 +27,6 @@ bool AdoptDownloadedData() {
   }
 }
 
-void LoadProgress(SaveStore& store) {
-  AdoptRemMap();
-  Config::cur_map = Config::rem_map;
-  Config::cur_result = store.Adopt(key::kCurResult, 1);
-  Config::map_save = Config::map_save_origin = Config::CreateMapSaveOrigin();
-  store.Bind(key::kMapSave, Config::map_save);
-  MapProgress(0).front().open = true;  // However damaged the table, there is a level to play.
-}
-
-void LoadEconomy(SaveStore& store) {
-  Config::coins = std::max(store.Adopt(key::kCoins, Config::locs->start_coins), 0);
-  Config::wasted_hearts = store.Adopt(key::kWastedHearts, 0);
-  Config::loose_cnt = store.Adopt(key::kLooseCnt, 0);
-  Config::buyer = store.Adopt(key::kBuyer, false);
-  Config::heartless = store.Adopt(key::kHeartless, false);
-  Config::spin_cost = Config::locs->daily_spin.coin_cost;
-  Config::spin_cd = Config::locs->spin_cd;
-}
-
-void LoadOffers(SaveStore& store) {
-  Config::gifted = store.Adopt(key::kStartGift, 5) <= 4;
-  Config::rated = store.Adopt(key::kRated, -1) == 1;
-  Config::post_wait = store.Adopt(key::kPostWait, false);
-  Config::post_gifted = store.Adopt(key::kPostGifted, false);
-  Config::post_time = store.Read(key::kPostTime).value_or(0);
-  store.Bind(key::kPats, Config::pats);
-  store.Bind(key::kPostSave, Config::post_save);
-}
-
 }  // namespace
 
 void LoadLanguage() {
@@ -75,14 +46,32 @@ void LoadGameData() {
   Config::my_so->Write(key::kDataVersion, kEmbeddedVersion);
 }
 
+// In the order in which a new install writes its defaults.
 void LoadSavedGame() {
   SaveStore& store = *Config::my_so;
-  LoadProgress(store);
-  LoadEconomy(store);
-  LoadOffers(store);
+  AdoptRemMap();
+  Config::cur_map = Config::rem_map;
+  Config::gifted = store.Adopt(key::kStartGift, 5) <= 4;
+  Config::rated = store.Adopt(key::kRated, -1) == 1;
+  Config::cur_result = store.Adopt(key::kCurResult, 1);
+  Config::wasted_hearts = store.Adopt(key::kWastedHearts, 0);
+  Config::post_wait = store.Adopt(key::kPostWait, false);
+  store.Bind(key::kPats, Config::pats);
+  Config::post_gifted = store.Adopt(key::kPostGifted, false);
+  Config::coins = std::max(store.Adopt(key::kCoins, Config::locs->start_coins), 0);
+  Config::loose_cnt = store.Adopt(key::kLooseCnt, 0);
+  Config::spin_cost = Config::locs->daily_spin.coin_cost;
+  Config::spin_cd = Config::locs->spin_cd;
+  Config::post_time = store.Read(key::kPostTime).value_or(0);
   Config::fb_id = store.Read(key::kFbId).value_or("");
   Config::fb_icon = store.Read(key::kFbIcon).value_or("");
+  Config::buyer = store.Adopt(key::kBuyer, false);
+  Config::heartless = store.Adopt(key::kHeartless, false);
   Config::data_version = store.Adopt(key::kDataVersion, kEmbeddedVersion);
+  Config::map_save = Config::map_save_origin = Config::CreateMapSaveOrigin();
+  store.Bind(key::kMapSave, Config::map_save);
+  MapProgress(0).front().open = true;  // However damaged the table, there is a level to play.
+  store.Bind(key::kPostSave, Config::post_save);
   store.Flush();
 }
 

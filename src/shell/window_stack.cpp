@@ -21,9 +21,11 @@ double FittedScale(const WindowPattern& window) {
   return std::min(scale, Config::space / window.LocalBounds().width);
 }
 
-double PortraitY(const WindowPattern& window) { return kStageHeight / 2.0 + window.vert_offset; }
-
 }  // namespace
+
+double WindowStack::PortraitY(const WindowPattern& window) const {
+  return kStageHeight / 2.0 + (options_.portrait_offset ? window.vert_offset : 0);
+}
 
 WindowPattern& WindowStack::Open(std::string_view kind, const Builder& build, Vec2 size) {
   Call(hooks.before_open);

@@ -12,7 +12,8 @@ namespace torvane {
 // Where one screen's windows differ from another's.
 struct WindowOptions {
   bool dim_layer = true;
-  bool stack_notices = false;  // Show all queued notices at once, the oldest on top, and not just the newest.
+  bool portrait_offset = true;  // Moves each window by its vert_offset in portrait.
+  bool stack_notices = false;   // Show all queued notices at once, the oldest on top, and not just the newest.
   NoticeStyle notice;
 };
 
@@ -59,6 +60,7 @@ class WindowStack {
   std::vector<InfoNotify> notifs;  // Newest last.
 
  private:
+  double PortraitY(const WindowPattern& window) const;
   void Fade(WindowPattern& window);
   void CheckWindows();
   void DisposeIf(const std::function<bool(const WindowPattern&)>& condition);

@@ -91,6 +91,26 @@ TEST(Transition, SwapsAtHalfTimeCoversAnyStageAndIgnoresASecondRequest) {
   EXPECT_NE(Config::map, nullptr);
 }
 
+TEST(Transition, FollowsTheDeviceWhenItTurns) {
+  Rig rig;
+  rig.UseDevice(kPhone);
+  rig.Start();
+  Config::main->CreateDark("destroy_menu");
+  rig.Run(10);
+  for (const double scale : {0.7, 1.0}) {
+    rig.Turn();
+    SCOPED_TRACE(Config::space);
+    const auto waves = rig.stage().root().Find("treas");
+    const auto text = rig.stage().root().Find("load_mes");
+    ASSERT_TRUE(waves && text);
+    EXPECT_EQ(waves->Position(), Vec2(Config::space / 2.0, 460));
+    EXPECT_EQ(text->Position(), waves->Position() + Vec2(-15, 60));
+    EXPECT_EQ(waves->scale_x, scale);
+    EXPECT_EQ(text->scale_x, scale);
+    EXPECT_EQ(rig.stage().HitTest({Config::space - 1, 5})->name, "dark");
+  }
+}
+
 TEST(Transition, EveryStepLeadsWhereItSaysAndLeavesNothingBehind) {
   Rig rig;
   rig.OpenMap();

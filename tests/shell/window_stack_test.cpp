@@ -41,6 +41,15 @@ TEST_F(Windows, AreFittedToANarrowStageOnOpeningAndOnResize) {
 
   rig.Resize(280, 640);
   EXPECT_NEAR(window.Width(), 280, 1e-9);
+  EXPECT_EQ(window.y, 320) << "the title keeps its windows on the centre line";
+}
+
+TEST_F(Windows, MoveByTheirOffsetInPortraitOnTheOtherScreens) {
+  rig.OpenMap();
+  WindowPattern& window = Config::map->winds.Open("plain", [](WindowPattern& opened) { opened.vert_offset = -40; });
+  rig.Wait();
+  EXPECT_EQ(window.y, 320);
+  rig.Resize(360, 640);
   EXPECT_EQ(window.y, 280);
 }
 
@@ -82,6 +91,73 @@ TEST_F(Windows, ShowOnlyTheNewestNotice) {
   winds().CheckNotifs();
   EXPECT_THAT(rig.Windows(), testing::ElementsAre("notify_me"));
   EXPECT_TRUE(rig.Shows("newer"));
+}
+
+// What a notice window shows, as the tests read it.
+struct NoticeSight {
+  bool endless = false;
+  std::string count;
+  std::string ok;
+  double message_width = 0;
+};
+
+NoticeSight Read(const WindowPattern& window, std::string_view message) {
+  NoticeSight sight;
+  window.ForEachDescendant([&](const DisplayObject& object) {
+    const auto* picture = dynamic_cast<const Image*>(&object);
+    if (picture && picture->region() == Config::atlas["endless"]) sight.endless = true;
+    if (object.name.starts_with("close_notify")) sight.ok = object.name;
+    const auto* field = dynamic_cast<const TextField*>(&object);
+    if (!field || field->Parent() == nullptr || dynamic_cast<const Button*>(field->Parent())) return;
+    if (field->text() == message) {
+      sight.message_width = field->Width();
+    } else if (!field->text().empty()) {
+      sight.count = field->text();
+    }
+  });
+  return sight;
+}
+
+TEST(Notices, FollowEachScreensOptions) {
+  struct Case {
+    const char* screen;
+    std::vector<std::string_view> steps;
+    bool stacks;  // Shows every queued notice at once.
+    std::string_view ok;
+    double message_width;
+    bool endless_by_name;   // For a notice "UNLIMITED HEARTS".
+    bool endless_by_count;  // For a count of 999.
+  };
+  for (const Case& test : {
+           Case{"title", {}, false, "close_notify_base", 450, true, false},
+           Case{"map", {"destroy_menu"}, false, "close_notify_base", 300, true, true},
+           Case{"level", {"destroy_menu", "from_map_to_level"}, false, "close_notify", 300, false, false},
+           Case{"spin", {"destroy_menu", "from_map_to_spin"}, true, "close_notify", 300, true, false},
+           Case{"bank", {"destroy_menu", "from_map_to_bank"}, true, "close_notify", 300, true, false},
+       }) {
+    SCOPED_TRACE(test.screen);
+    Rig rig;
+    rig.Start();
+    Config::cur_lev = 1;
+    for (const std::string_view step : test.steps) rig.Go(step);
+    WindowStack& winds = Config::main->FrontScreen().winds;
+    winds.Clear();
+    winds.notifs = {{.mes = "older", .pics = {"coin_icon"}, .cnts = {999}},
+                    {.mes = "newer", .name = "UNLIMITED HEARTS", .pics = {"heart"}, .cnts = {5}}};
+    winds.CheckNotifs();
+    ASSERT_EQ(winds.all().size(), test.stacks ? 2U : 1U);
+    if (!test.stacks) winds.CheckNotifs();
+    ASSERT_EQ(winds.all().size(), 2U);
+
+    const NoticeSight newer = Read(*winds.all().front(), "newer");
+    EXPECT_EQ(newer.endless, test.endless_by_name);
+    EXPECT_EQ(newer.count, test.endless_by_name ? "" : "5");
+    EXPECT_EQ(newer.ok, test.ok);
+    EXPECT_EQ(newer.message_width, test.message_width);
+    const NoticeSight older = Read(*winds.all().back(), "older");
+    EXPECT_EQ(older.endless, test.endless_by_count);
+    EXPECT_EQ(older.count, test.endless_by_count ? "" : "999");
+  }
 }
 
 TEST_F(Windows, ListsFollowTheFingerAndSpringBackIntoTheirClip) {

@@ -28,7 +28,8 @@ void StartGame() {
 
 }  // namespace
 
-MenuManager::MenuManager() : MenuScreen({.notice = {.message_width = 450, .ok_control = "close_notify_base"}}) {}
+MenuManager::MenuManager()
+    : MenuScreen({.portrait_offset = false, .notice = {.message_width = 450, .ok_control = "close_notify_base"}}) {}
 
 void MenuManager::InitMenu() {
   const Atlas atlas = Config::CreateAtlas("title_atlas", "title_atlas.png");
