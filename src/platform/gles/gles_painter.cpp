@@ -23,15 +23,15 @@ void main() {
   gl_Position = vec4((position / stage_size * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
 })";
 
-// The bias leans towards the finer of two mipmaps, which keeps small text crisp. It is just enough that a backdrop
-// of 1.5 texels to the pixel reads the finest alone, at half the cost.
+// Plain trilinear sampling. A bias towards the finer mipmap sharpens small text a little, but it makes a software
+// renderer work out the level for every pixel, which costs a quarter of a level frame.
 constexpr const char* kPictureFragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D picture;
 in highp vec2 uv;
 in vec4 tint;
 out vec4 pixel;
-void main() { pixel = texture(picture, uv, -0.6) * tint; })";
+void main() { pixel = texture(picture, uv) * tint; })";
 
 // One triangle that covers the target.
 constexpr const char* kBlurVertexShader = R"(#version 300 es
