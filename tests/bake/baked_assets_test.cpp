@@ -38,8 +38,12 @@ TEST(BakedAssetsTest, TunesAreLongEvenlyLoudAndSoundThroughTheirLoopPoint) {
     EXPECT_GE(whole["Length s"], 45);
     EXPECT_LT(whole["Pk lev dB"], -3);
     levels.push_back(whole["RMS lev dB"]);
-    for (const char* end : {"trim 0 0.01", "trim -0.01"}) {
-      EXPECT_GT(SoundStatistics(tune, end)["RMS lev dB"], levels.back() - 20) << end;
+    // Each stretch of 10 ms in the first and the last 50 ms, where the tune runs into its own beginning.
+    for (int stretch = 0; stretch < 5; ++stretch) {
+      for (const std::string& edit :
+           {fmt::format("trim 0.0{} 0.01", stretch), fmt::format("trim -0.0{} 0.01", stretch + 1)}) {
+        EXPECT_GT(SoundStatistics(tune, edit)["RMS lev dB"], levels.back() - 20) << edit;
+      }
     }
   }
   EXPECT_LE(std::ranges::max(levels) - std::ranges::min(levels), 3);
