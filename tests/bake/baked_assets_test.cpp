@@ -69,7 +69,15 @@ TEST(BakedAssetsTest, TheFontHasExactlyItsCharactersAndCentresThemInTheLine) {
   }
   pugi::xml_document font;
   ASSERT_TRUE(font.load_file(TORVANE_ASSETS_DIR "/font.xml"));
-  const pugi::xml_node characters = font.child("font").child("chars");
+  const pugi::xml_node description = font.child("font");
+  EXPECT_STREQ(description.child("info").attribute("face").value(), "specnum");
+  EXPECT_EQ(description.child("info").attribute("size").as_int(), 50);
+  const pugi::xml_node common = description.child("common");
+  EXPECT_EQ(std::vector({common.attribute("lineHeight").as_int(), common.attribute("base").as_int(),
+                         common.attribute("scaleW").as_int(), common.attribute("scaleH").as_int()}),
+            std::vector({58, 45, 1024, 516}));
+  const pugi::xml_node characters = description.child("chars");
+  EXPECT_EQ(characters.attribute("count").as_int(), 139);  // What readers of the description expect, one short.
   std::vector<int> codes;
   for (const pugi::xml_node character : characters) codes.push_back(character.attribute("id").as_int());
   EXPECT_EQ(codes, expected);

@@ -23,7 +23,7 @@ static_assert(kCharacters.size() == 140);
 constexpr int kPageWidth = 1024;
 constexpr int kPageHeight = 516;
 constexpr int kDensity = 2;
-constexpr int kBaseline = 47;         // Centres the capitals and their drop in the line of 58.
+constexpr int kBaseline = 47;         // Centres the capitals and their drop in the line of 58; the glyphs alone use it.
 constexpr int kVerticalOffset = -15;  // The game shifts every glyph by this, so the description shifts it back.
 constexpr double kEm = 54;
 constexpr double kOutline = 4.4;
@@ -37,7 +37,7 @@ constexpr std::string_view kDescription = R"(<?xml version="1.0"?>
 <font imagePath="font_1">
   <info face="specnum" size="50" bold="0" italic="0" charset="" unicode="" stretchH="100" smooth="1" aa="1"
         padding="0,0,0,0" spacing="0,0" outline="0"/>
-  <common lineHeight="58" base="{}" scaleW="{}" scaleH="{}" pages="1" packed="0"/>
+  <common lineHeight="58" base="45" scaleW="{}" scaleH="{}" pages="1" packed="0"/>
   <pages>
     <page id="0" file="font.png"/>
   </pages>
@@ -148,7 +148,7 @@ void WriteFont(const fs::path& typeface, const fs::path& out) {
   Bitmap page = RenderSvg(svg + "</svg>", out, kPageWidth, kPageHeight, kDensity);
   page.BleedColour();
   page.Save(out / "font.png", Bitmap::Compression::kQuick);
-  WriteFile(out / "font.xml", fmt::format(kDescription, kBaseline, kPageWidth, kPageHeight, characters));
+  WriteFile(out / "font.xml", fmt::format(kDescription, kPageWidth, kPageHeight, characters));
 }
 
 }  // namespace
