@@ -51,7 +51,10 @@ class Completeness : public testing::Test {
     });
   }
 
-  bool HasSound(const std::string& name) const { return files_.Read(name + ".ogg").starts_with("OggS"); }
+  bool HasSound(const std::string& name) const {
+    const std::filesystem::path file = std::filesystem::path(files_.folder()) / (name + ".ogg");
+    return std::filesystem::exists(file) && files_.Read(name + ".ogg").starts_with("OggS");
+  }
 
   const FolderAssets files_{TORVANE_ASSETS_DIR};
   const AtlasSlots atlases_{files_};

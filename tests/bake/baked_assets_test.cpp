@@ -38,8 +38,12 @@ TEST(BakedAssetsTest, TunesAreLongEvenlyLoudAndSoundThroughTheirLoopPoint) {
     EXPECT_GE(whole["Length s"], 45);
     EXPECT_LT(whole["Pk lev dB"], -3);
     levels.push_back(whole["RMS lev dB"]);
-    for (const char* end : {"trim 0 0.01", "trim -0.01"}) {
-      EXPECT_GT(SoundStatistics(tune, end)["RMS lev dB"], levels.back() - 20) << end;
+    // Each stretch of 10 ms in the first and the last 50 ms, where the tune runs into its own beginning.
+    for (int stretch = 0; stretch < 5; ++stretch) {
+      for (const std::string& edit :
+           {fmt::format("trim 0.0{} 0.01", stretch), fmt::format("trim -0.0{} 0.01", stretch + 1)}) {
+        EXPECT_GT(SoundStatistics(tune, edit)["RMS lev dB"], levels.back() - 20) << edit;
+      }
     }
   }
   EXPECT_LE(std::ranges::max(levels) - std::ranges::min(levels), 3);
@@ -65,7 +69,15 @@ TEST(BakedAssetsTest, TheFontHasExactlyItsCharactersAndCentresThemInTheLine) {
   }
   pugi::xml_document font;
   ASSERT_TRUE(font.load_file(TORVANE_ASSETS_DIR "/font.xml"));
-  const pugi::xml_node characters = font.child("font").child("chars");
+  const pugi::xml_node description = font.child("font");
+  EXPECT_STREQ(description.child("info").attribute("face").value(), "specnum");
+  EXPECT_EQ(description.child("info").attribute("size").as_int(), 50);
+  const pugi::xml_node common = description.child("common");
+  EXPECT_EQ(std::vector({common.attribute("lineHeight").as_int(), common.attribute("base").as_int(),
+                         common.attribute("scaleW").as_int(), common.attribute("scaleH").as_int()}),
+            std::vector({58, 45, 1024, 516}));
+  const pugi::xml_node characters = description.child("chars");
+  EXPECT_EQ(characters.attribute("count").as_int(), 139);  // What readers of the description expect, one short.
   std::vector<int> codes;
   for (const pugi::xml_node character : characters) codes.push_back(character.attribute("id").as_int());
   EXPECT_EQ(codes, expected);

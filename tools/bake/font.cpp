@@ -23,7 +23,7 @@ static_assert(kCharacters.size() == 140);
 constexpr int kPageWidth = 1024;
 constexpr int kPageHeight = 516;
 constexpr int kDensity = 2;
-constexpr int kBaseline = 47;         // Centres the capitals and their drop in the line of 58.
+constexpr int kBaseline = 47;         // Centres the capitals and their drop in the line of 58; the glyphs alone use it.
 constexpr int kVerticalOffset = -15;  // The game shifts every glyph by this, so the description shifts it back.
 constexpr double kEm = 54;
 constexpr double kOutline = 4.4;
