@@ -408,7 +408,7 @@ TEST_F(MapTest, ALanguageSwitchRetextsTheMapButLeavesACountdown) {
   Enter(6);
   Tap("settings");
   Run(30);
-  const auto button_shows = [this](std::string_view name, std::string_view picture) {
+  const auto button_shows = [](std::string_view name, std::string_view picture) {
     return Map().Find<Image>(name)->region() == Config::atlas[picture];
   };
   Tap("lang_btn");
