@@ -148,8 +148,8 @@ TEST_F(ShippedLevels, TeachEachGoalObstacleAndTheClockWhereItFirstComes) {
       }
     }
   }
-  for (const BoosterId booster :
-       {BoosterId::kOneCell, BoosterId::kSwitch, BoosterId::kCross, BoosterId::kSmallBoom, BoosterId::kChaser}) {
+  for (const BoosterId booster : {BoosterId::kOneCell, BoosterId::kSwitch, BoosterId::kCross, BoosterId::kSmallBoom,
+                                  BoosterId::kChaser, BoosterId::kBigBoom}) {
     EXPECT_TRUE(boosters_taught.contains(booster)) << ToText(booster);
   }
 }
