@@ -102,7 +102,13 @@ def check(level):
     require("items" in goals or not level.has_cells(GOAL_CELLS["items"]), place, "list 'items' as a goal")
     kinds = [kind for kind, _ in level.collect_goals()]
     require(len(set(kinds)) == len(kinds) <= 2, place, "collect at most two colours, each listed once")
-    require(all(kind < int(level.settings["colours"]) for kind in kinds), place, "a goal's colour is not in play")
+    colours = int(level.settings["colours"])
+    require(all(kind < colours for kind in kinds), place, "a goal's colour is not in play")
+    for cells, gems in zip(level.board, level.gems):
+        holes_match = all((cell == ".") == (gem == ".") for cell, gem in zip(cells, gems))
+        require(holes_match, place, "fixed gems have '.' over holes, and only there")
+        in_play = all(gem == "." or GEM_KINDS[gem] < colours for gem in gems)
+        require(in_play, place, "a fixed gem's colour is not in play")
     useless = "plus_move" if "time" in level.settings else "plus_time"
     require(useless not in boosters, place, f"'{useless}' does nothing on this level")
 
