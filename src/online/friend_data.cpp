@@ -15,9 +15,15 @@ FriendData::FriendData(std::string id, std::string fr_name, std::string ava)
     : id(std::move(id)), fr_name(std::move(fr_name)), ava(std::move(ava)) {
   back_ = AddPicture("invite_tab", {.anchor = kTopLeft, .name = "fr_select"});
   const Vec2 size = back_->Size();
-  AddLabel(this->fr_name,
-           {.at = {size.x - 175, size.y / 2}, .box = {108, 70}, .size = 31, .align = Align::kLeft, .anchor = {0, 0.5}});
-  ok_sign_ = AddPicture("ok_sign", {.at = {size.x - 65, 24}, .anchor = kTopLeft});
+  // The name ends a little short of the check mark, so that a long one never runs into it.
+  constexpr double kCheckX = 65;
+  constexpr double kGap = 10;
+  AddLabel(this->fr_name, {.at = {size.x - 175, size.y / 2},
+                           .box = {175 - kCheckX - kGap, 70},
+                           .size = 31,
+                           .align = Align::kLeft,
+                           .anchor = {0, 0.5}});
+  ok_sign_ = AddPicture("ok_sign", {.at = {size.x - kCheckX, 24}, .anchor = kTopLeft});
   LoadAva();
 }
 

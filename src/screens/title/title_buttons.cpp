@@ -76,10 +76,13 @@ void TitleButtons::AlignGift() {
                       {.ease = Ease::kOutElastic, .repeat = kForever, .reverse = true});
 }
 
-// Its place is where the login buttons stand, so while they show it moves over the post button.
+// Its place is where the login buttons stand, so while they show it moves over the post button. It takes the
+// buttons' scale, so that on an upright screen it is no larger than their labels.
 void TitleButtons::AlignCountdown() {
   const Rect post = postButton_->Bounds();
-  post_txt_->MoveTo(fbButton_->visible ? Vec2{post.Center().x, post.y - 24} : Vec2{post.x - 60, kRowY});
+  const double scale = postButton_->scale_x;
+  post_txt_->SetScale(scale);
+  post_txt_->MoveTo(fbButton_->visible ? Vec2{post.Center().x, post.y - 24 * scale} : Vec2{post.x - 60, kRowY});
 }
 
 }  // namespace torvane
