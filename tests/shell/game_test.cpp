@@ -84,6 +84,9 @@ TEST(Transition, SwapsAtHalfTimeCoversAnyStageAndIgnoresASecondRequest) {
   rig.Run(1);
   EXPECT_EQ(Config::menu, nullptr);
   EXPECT_NE(Config::map, nullptr);
+  for (const char* picture : {"dark", "treas", "load_mes"}) {
+    EXPECT_NE(rig.stage().Find(picture), nullptr) << picture << " must fade out over the new screen";
+  }
   rig.Run(29);
   EXPECT_TRUE(Config::main->IsInTransition());
   rig.Run(1);

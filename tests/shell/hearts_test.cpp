@@ -58,6 +58,14 @@ TEST(Hearts, OnlyBreakingAFullStockStartsTheClock) {
   LoseHeart();
   EXPECT_EQ(Config::hearts, 5);
   EXPECT_EQ(Config::loose_cnt, 2);
+
+  // A full stock still moves its origin on by whole periods.
+  const std::int64_t origin = Config::hearts_time;
+  rig.clock.AdvanceSeconds(2 * kPeriod + 5);
+  rig.Pause();
+  rig.Resume();
+  EXPECT_EQ(Config::hearts, 5);
+  EXPECT_EQ(Config::hearts_time, origin + 2 * kPeriod * 1000);
 }
 
 TEST(Countdown, PadsItsFieldsAndTakes61FramesASecond) {

@@ -12,13 +12,20 @@
 namespace torvane {
 namespace {
 
-// Stores the embedded game data, with another cooldown, as a download of version 7 would have.
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+  text.replace(text.find(from), from.size(), to);
+}
+
+// Stores the embedded game data, with another cooldown and another loading text, as a download of version 7 would
+// have.
 void StoreDownload(Rig& rig, const std::string& cd_time) {
   std::string locs = rig.assets.Read("locs.xml");
-  const std::string shipped = R"(cd_time="1800")";
-  locs.replace(locs.find(shipped), shipped.size(), "cd_time=\"" + cd_time + '"');
+  Replace(locs, R"(cd_time="1800")", "cd_time=\"" + cd_time + '"');
+  std::string en = rig.assets.Read("lang_en.xml");
+  Replace(en, R"(text="Loading...")", R"(text="Sailing...")");
   SaveStore data(rig.stores.Open("Pondrix77Data"));
   data.Write(key::kLocs, locs);
+  data.Write(key::kLangEn, en);
   data.Flush();
   rig.Preset("data_version", "7");
 }
@@ -137,10 +144,12 @@ TEST(SavedGame, DownloadedDataIsUsedUnlessItFailsTheCheck) {
   rig.Start();
   EXPECT_EQ(Config::locs->cd_time, 600);
   EXPECT_EQ(Config::data_version, 7);
+  EXPECT_EQ(Config::Text("loading_text"), "Sailing...");
 
   StoreDownload(rig, "0");
   rig.Restart();
   EXPECT_EQ(Config::locs->cd_time, 1800);
+  EXPECT_EQ(Config::Text("loading_text"), "Loading...") << "the strings go with their data";
   EXPECT_EQ(rig.Saved("data_version"), "1");
   EXPECT_THAT(rig.log.lines, testing::Contains(testing::HasSubstr("cd_time")));
 }
