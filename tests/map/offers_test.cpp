@@ -57,6 +57,39 @@ TEST_F(OffersTest, OnlyAPleasedPlayerIsSentToTheStore) {
   EXPECT_THAT(Records("rateGame"), ElementsAre("null 4", "null 3"));
 }
 
+TEST_F(OffersTest, TheRatePromptComesOnceFromTheEleventhLevelAndKeepsTheLastChoice) {
+  const auto reach = [this](int index) {
+    while (!Windows().empty()) TapAndWait(TopWindow() == "buff_unlock" ? "buff_unlock_ok" : "no");
+    RunSeconds(4);  // The marker's walk, which would clear the step when the map goes.
+    Config::my_so->Write(key::kNextStep, index);
+    Go("from_map_to_map");
+    const std::vector<std::string> windows = Windows();
+    return std::ranges::find(windows, "rate_window") != windows.end();
+  };
+  ComeFromWin(10);
+  ASSERT_EQ(TopWindow(), "rate_window");
+
+  Tap("rate_star_5");
+  Tap("rate_star_2");
+  WindowPattern& window = *Map().winds.all().back();
+  std::string stars;
+  for (const char* star : {"rate_star_1", "rate_star_2", "rate_star_3", "rate_star_4", "rate_star_5"}) {
+    stars += window.Find<Image>(star)->region() == Config::atlas["new_big_star_1"] ? '*' : '-';
+  }
+  EXPECT_EQ(stars, "**---");
+  EXPECT_EQ(window.Find<Image>("cat_img")->region(), Config::atlas["rate_cat_2"]);
+
+  TapAndWait("no");
+  EXPECT_THAT(Records("rateGame"), IsEmpty());
+  EXPECT_THAT(browser.opened, IsEmpty());
+  EXPECT_EQ(Saved("rated"), "1");
+  EXPECT_FALSE(reach(10));
+
+  Config::rated = false;
+  EXPECT_FALSE(reach(9));
+  EXPECT_TRUE(reach(10));
+}
+
 TEST_F(OffersTest, AWinIsOfferedForSharingOnceAndOnlyWithinItsRange) {
   Enter(130);
   const auto offered = [this](int level, bool three_stars) {
