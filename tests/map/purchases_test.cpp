@@ -158,6 +158,41 @@ TEST_F(PurchasesTest, TheStartWindowShowsItsLevelAimStarsAndWhichBoostersItsNumb
   EXPECT_FALSE(Config::victory_lev || Config::three_stars_win);
 }
 
+TEST_F(PurchasesTest, TheHeartAndTheBoostersStandInTheirWindowsWithNothingBehindThem) {
+  Enter(6, [](GameData& data) {
+    data.maps[0].levels[6].buffs = {BoosterId::kOneCell, BoosterId::kSwitch, BoosterId::kCross};
+    std::ranges::find(data.boosters, BoosterId::kCross, &BoosterData::id)->unlock = 99;
+  });
+  const auto bare = [] {
+    bool rays = false;
+    Map().winds.all().back()->ForEachDescendant([&rays](DisplayObject& object) {
+      const auto* picture = dynamic_cast<const Image*>(&object);
+      if (picture && picture->region() == Config::atlas["splash"]) rays = true;
+    });
+    return !rays;
+  };
+  TapAndWait("heart");
+  ASSERT_TRUE(Map().winds.all().back()->Find<Button>("take_unlimited"));
+  EXPECT_TRUE(bare());
+  TapAndWait("no");
+
+  ChargeBooster(BoosterId::kSwitch);
+  ChargeBooster(BoosterId::kSwitch);
+  TapAndWait("lev_7");
+  std::vector<BuffBtn*> buttons;
+  Map().winds.all().back()->ForEachDescendant([&buttons](DisplayObject& object) {
+    if (auto* button = dynamic_cast<BuffBtn*>(&object)) buttons.push_back(button);
+  });
+  ASSERT_EQ(buttons.size(), 3u);
+  for (BuffBtn* button : buttons) {
+    Map().controls.Run("buff", *button);
+    Wait();
+    SCOPED_TRACE(TopWindow());
+    EXPECT_TRUE(bare());
+    TapAndWait("buff_ok");
+  }
+}
+
 TEST_F(PurchasesTest, ABoosterIsLockedThenExplainedOrSold) {
   Preset("coins", "9");
   Enter(3, [](GameData& data) {
