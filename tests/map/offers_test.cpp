@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "map/map_fixture.h"
 #include "map/timed_offers.h"
 #include "shell/booster_stock.h"
 #include "shell/countdown.h"
+#include "support/shipped_data.h"
 
 namespace torvane {
 namespace {
@@ -88,6 +91,26 @@ TEST_F(OffersTest, TheRatePromptComesOnceFromTheEleventhLevelAndKeepsTheLastChoi
   Config::rated = false;
   EXPECT_FALSE(reach(9));
   EXPECT_TRUE(reach(10));
+}
+
+TEST_F(OffersTest, ABoosterIsAnnouncedOnlyOnTheMapThatUnlocksIt) {
+  Preset("next_step", "3");
+  Launch(ShippedGameData().LevelCount(0) + 3);
+  Config::my_so->Write(key::kPlayerX, Config::locs->Level(1, 2).qel_map_x);
+  Config::my_so->Write(key::kPlayerY, Config::locs->Level(1, 2).qel_map_y);
+  OpenMap();
+  ASSERT_EQ(Map().shown().new_level, 3);
+  EXPECT_THAT(Windows(), IsEmpty()) << "the fourth level of the first map unlocks a booster, not that of the second";
+
+  RunSeconds(4);
+  EditGameData([](GameData& data) {
+    BoosterData& booster = *std::ranges::find(data.boosters, BoosterId::kChaser, &BoosterData::id);
+    booster.unlock = 3;
+    booster.unlock_map = 1;
+  });
+  Config::my_so->Write(key::kNextStep, 3);
+  Go("from_map_to_map");
+  EXPECT_THAT(Windows(), ElementsAre("buff_unlock"));
 }
 
 TEST_F(OffersTest, AWinIsOfferedForSharingOnceAndOnlyWithinItsRange) {
