@@ -193,6 +193,28 @@ TEST_F(PurchasesTest, TheHeartAndTheBoostersStandInTheirWindowsWithNothingBehind
   }
 }
 
+TEST_F(PurchasesTest, UnlimitedHeartsAreOnSaleFromTheTwentiethHeartSpentUntilTheyAreBought) {
+  Enter(6);
+  struct Case {
+    int wasted_hearts;
+    bool buyer;
+    std::string_view caption;
+  };
+  for (const Case& test :
+       {Case{19, false, "unlimited_hearts"}, Case{20, false, "hearts_sale"}, Case{20, true, "unlimited_hearts"}}) {
+    SCOPED_TRACE(test.wasted_hearts);
+    Config::wasted_hearts = test.wasted_hearts;
+    Config::buyer = test.buyer;
+    TapAndWait("heart");
+    EXPECT_TRUE(Shows(Config::Text(test.caption)));
+    TapAndWait("no");
+  }
+  EditGameData([](GameData& data) { data.offer_ten.offer_start = 7; });
+  Go("from_map_to_map");
+  TapAndWait("heart");
+  EXPECT_FALSE(CanTap("take_unlimited")) << "the eighth level is not open yet";
+}
+
 TEST_F(PurchasesTest, ABoosterIsLockedThenExplainedOrSold) {
   Preset("coins", "9");
   Enter(3, [](GameData& data) {
