@@ -17,7 +17,6 @@ constexpr Vec2 kCountAt = kIcon.at + Vec2{40, 40};
 constexpr double kButtonY = 160;
 
 void AddHeading(WindowPattern& window, std::string_view title_id, const BoosterData& booster, std::string_view count) {
-  window.AddRays(kIcon.at, 0.75);
   window.AddText(title_id, {.at = {0, -200}, .box = {520, 70}});
   window.AddPicture(booster.icon, kIcon);
   if (count.empty()) return;

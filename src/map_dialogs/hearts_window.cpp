@@ -31,7 +31,6 @@ void BuildNotFullHearts(WindowPattern& window, const ShownMap& shown, int price)
   if (!ProgressOf(shown.cur_map, offer.offer_start).open) return;
   refill->x = -140;
   window.AddText("recover_5", {.at = {refill->x, kCaptionY}, .box = kCaptionBox, .size = 24});
-  window.AddRays(kHeartAt, 0.75);
   window.AddPicture("heart", {.at = kHeartAt});
   AddUnlimitedOffer(window, offer);
 }

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "map/map_fixture.h"
 #include "map/timed_offers.h"
 #include "shell/booster_stock.h"
 #include "shell/countdown.h"
+#include "support/shipped_data.h"
 
 namespace torvane {
 namespace {
@@ -55,6 +58,59 @@ TEST_F(OffersTest, OnlyAPleasedPlayerIsSentToTheStore) {
   Tap("send_rate");
   EXPECT_THAT(browser.opened, ElementsAre(Config::locs->rate_box.andr_url));
   EXPECT_THAT(Records("rateGame"), ElementsAre("null 4", "null 3"));
+}
+
+TEST_F(OffersTest, TheRatePromptComesOnceFromTheEleventhLevelAndKeepsTheLastChoice) {
+  const auto reach = [this](int index) {
+    while (!Windows().empty()) TapAndWait(TopWindow() == "buff_unlock" ? "buff_unlock_ok" : "no");
+    RunSeconds(4);  // The marker's walk, which would clear the step when the map goes.
+    Config::my_so->Write(key::kNextStep, index);
+    Go("from_map_to_map");
+    const std::vector<std::string> windows = Windows();
+    return std::ranges::find(windows, "rate_window") != windows.end();
+  };
+  ComeFromWin(10);
+  ASSERT_EQ(TopWindow(), "rate_window");
+
+  Tap("rate_star_5");
+  Tap("rate_star_2");
+  WindowPattern& window = *Map().winds.all().back();
+  std::string stars;
+  for (const char* star : {"rate_star_1", "rate_star_2", "rate_star_3", "rate_star_4", "rate_star_5"}) {
+    stars += window.Find<Image>(star)->region() == Config::atlas["new_big_star_1"] ? '*' : '-';
+  }
+  EXPECT_EQ(stars, "**---");
+  EXPECT_EQ(window.Find<Image>("cat_img")->region(), Config::atlas["rate_cat_2"]);
+
+  TapAndWait("no");
+  EXPECT_THAT(Records("rateGame"), IsEmpty());
+  EXPECT_THAT(browser.opened, IsEmpty());
+  EXPECT_EQ(Saved("rated"), "1");
+  EXPECT_FALSE(reach(10));
+
+  Config::rated = false;
+  EXPECT_FALSE(reach(9));
+  EXPECT_TRUE(reach(10));
+}
+
+TEST_F(OffersTest, ABoosterIsAnnouncedOnlyOnTheMapThatUnlocksIt) {
+  Preset("next_step", "3");
+  Launch(ShippedGameData().LevelCount(0) + 3);
+  Config::my_so->Write(key::kPlayerX, Config::locs->Level(1, 2).qel_map_x);
+  Config::my_so->Write(key::kPlayerY, Config::locs->Level(1, 2).qel_map_y);
+  OpenMap();
+  ASSERT_EQ(Map().shown().new_level, 3);
+  EXPECT_THAT(Windows(), IsEmpty()) << "the fourth level of the first map unlocks a booster, not that of the second";
+
+  RunSeconds(4);
+  EditGameData([](GameData& data) {
+    BoosterData& booster = *std::ranges::find(data.boosters, BoosterId::kChaser, &BoosterData::id);
+    booster.unlock = 3;
+    booster.unlock_map = 1;
+  });
+  Config::my_so->Write(key::kNextStep, 3);
+  Go("from_map_to_map");
+  EXPECT_THAT(Windows(), ElementsAre("buff_unlock"));
 }
 
 TEST_F(OffersTest, AWinIsOfferedForSharingOnceAndOnlyWithinItsRange) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "map/map_fixture.h"
 #include "shell/booster_stock.h"
 #include "shell/buff_btn.h"
@@ -116,6 +119,100 @@ TEST_F(PurchasesTest, UnlimitedHeartsGoOnSaleAndCostNothing) {
   EXPECT_EQ(Saved("heartless") + Saved("buyer") + Saved("hearts") + Saved("coins"), "truetrue61");
   TapAndWait("heart");
   EXPECT_TRUE(Shows("Unlimited hearts!"));
+}
+
+TEST_F(PurchasesTest, TheStartWindowShowsItsLevelAimStarsAndWhichBoostersItsNumberUnlocks) {
+  Enter(6, [](GameData& data) {
+    data.maps[0].levels[3].star_3 = 4321;
+    data.maps[0].levels[3].buffs = {BoosterId::kOneCell, BoosterId::kSwitch};
+    std::ranges::find(data.boosters, BoosterId::kOneCell, &BoosterData::id)->unlock = 3;
+    std::ranges::find(data.boosters, BoosterId::kSwitch, &BoosterData::id)->unlock = 4;
+  });
+  Config::map_save[0][3].stars = 2;
+  Go("from_map_to_map");
+  Wait();
+  TapAndWait("lev_4");
+  ASSERT_EQ(TopWindow(), "start_level");
+  EXPECT_TRUE(Shows("Level 4") && Shows("Aim: 4321"));
+
+  std::vector<std::pair<double, std::string>> stars;
+  std::map<BoosterId, bool> locked;
+  Map().winds.all().back()->ForEachDescendant([&](DisplayObject& object) {
+    if (const auto* button = dynamic_cast<const BuffBtn*>(&object)) locked[button->booster.id] = button->lock;
+    const auto* picture = dynamic_cast<const Image*>(&object);
+    for (const char* star : {"new_big_star_1", "new_empty_star"}) {
+      if (picture && picture->region() == Config::atlas[star]) stars.emplace_back(picture->x, star);
+    }
+  });
+  std::ranges::sort(stars);
+  EXPECT_THAT(stars, ElementsAre(testing::Pair(-100, "new_big_star_1"), testing::Pair(0, "new_big_star_1"),
+                                 testing::Pair(100, "new_empty_star")));
+  EXPECT_THAT(locked, ElementsAre(testing::Pair(BoosterId::kOneCell, false), testing::Pair(BoosterId::kSwitch, true)));
+  EXPECT_EQ(Config::buff_save["switch"], Config::buff_start[BoosterId::kSwitch]) << "a locked booster is stocked too";
+
+  Config::victory_lev = Config::three_stars_win = true;
+  TapAndWait("no");
+  TapAndWait("lev_5");
+  TapAndWait("no");
+  EXPECT_EQ(Config::finished_lev, 5);
+  EXPECT_FALSE(Config::victory_lev || Config::three_stars_win);
+}
+
+TEST_F(PurchasesTest, TheHeartAndTheBoostersStandInTheirWindowsWithNothingBehindThem) {
+  Enter(6, [](GameData& data) {
+    data.maps[0].levels[6].buffs = {BoosterId::kOneCell, BoosterId::kSwitch, BoosterId::kCross};
+    std::ranges::find(data.boosters, BoosterId::kCross, &BoosterData::id)->unlock = 99;
+  });
+  const auto bare = [] {
+    bool rays = false;
+    Map().winds.all().back()->ForEachDescendant([&rays](DisplayObject& object) {
+      const auto* picture = dynamic_cast<const Image*>(&object);
+      if (picture && picture->region() == Config::atlas["splash"]) rays = true;
+    });
+    return !rays;
+  };
+  TapAndWait("heart");
+  ASSERT_TRUE(Map().winds.all().back()->Find<Button>("take_unlimited"));
+  EXPECT_TRUE(bare());
+  TapAndWait("no");
+
+  ChargeBooster(BoosterId::kSwitch);
+  ChargeBooster(BoosterId::kSwitch);
+  TapAndWait("lev_7");
+  std::vector<BuffBtn*> buttons;
+  Map().winds.all().back()->ForEachDescendant([&buttons](DisplayObject& object) {
+    if (auto* button = dynamic_cast<BuffBtn*>(&object)) buttons.push_back(button);
+  });
+  ASSERT_EQ(buttons.size(), 3u);
+  for (BuffBtn* button : buttons) {
+    Map().controls.Run("buff", *button);
+    Wait();
+    SCOPED_TRACE(TopWindow());
+    EXPECT_TRUE(bare());
+    TapAndWait("buff_ok");
+  }
+}
+
+TEST_F(PurchasesTest, UnlimitedHeartsAreOnSaleFromTheTwentiethHeartSpentUntilTheyAreBought) {
+  Enter(6);
+  struct Case {
+    int wasted_hearts;
+    bool buyer;
+    std::string_view caption;
+  };
+  for (const Case& test :
+       {Case{19, false, "unlimited_hearts"}, Case{20, false, "hearts_sale"}, Case{20, true, "unlimited_hearts"}}) {
+    SCOPED_TRACE(test.wasted_hearts);
+    Config::wasted_hearts = test.wasted_hearts;
+    Config::buyer = test.buyer;
+    TapAndWait("heart");
+    EXPECT_TRUE(Shows(Config::Text(test.caption)));
+    TapAndWait("no");
+  }
+  EditGameData([](GameData& data) { data.offer_ten.offer_start = 7; });
+  Go("from_map_to_map");
+  TapAndWait("heart");
+  EXPECT_FALSE(CanTap("take_unlimited")) << "the eighth level is not open yet";
 }
 
 TEST_F(PurchasesTest, ABoosterIsLockedThenExplainedOrSold) {

@@ -6,6 +6,7 @@
 #include "online/progress_recall.h"
 #include "online/score_panel.h"
 #include "shell/booster_stock.h"
+#include "shell/scroll_list.h"
 #include "support/screenshot.h"
 
 namespace torvane {
@@ -122,6 +123,41 @@ TEST_F(MapSocialTest, TheInvitationListOutlivesAWindowAboveIt) {
   EXPECT_EQ(social.game_requests[0].recipients.size(), 1u);
   TapAndWait("close_inviter");
   EXPECT_THAT(Windows(), ElementsAre("start_level"));
+}
+
+TEST_F(MapSocialTest, AnInvitationRowFlipsOnATapButNotWhenTheListIsDraggedFromIt) {
+  Befriend(30);
+  http.Serve("friendsState.php", R"({"FriendsProgress":[]})");
+  Enter(6);
+  for (const bool upright : {false, true}) {
+    SCOPED_TRACE(upright ? "upright" : "lying");
+    if (upright) Turn();
+    TapAndWait("invite_btn");
+    FriendData* row = nullptr;
+    Map().winds.Find("invite_friends")->ForEachDescendant([&row](DisplayObject& object) {
+      if (!row) row = dynamic_cast<FriendData*>(&object);
+    });
+    ASSERT_TRUE(row);
+    const bool selected = row->selected();
+    const auto& body = *Map().winds.Find("invite_friends")->Find<ScrollList>("scroll_cont")->scroll_body;
+    const Vec2 at = *Reach(*row->Find<Image>("fr_select"));
+
+    Drag(at, at + Vec2{0, -60}, 6);
+    Run(2);
+    EXPECT_EQ(row->selected(), selected);
+    EXPECT_LT(body.y, -30) << "the list goes up and down";
+    Wait();
+    const Vec2 rested = body.Position();
+    // A touch lands between the screen's pixels, so the stage sees a move of sixteen units as a hair less.
+    Drag(at, at + Vec2{0, -16.5}, 8);
+    EXPECT_EQ(row->selected(), selected) << "more than fifteen units make a drag";
+    Wait();
+    Drag(at, at + Vec2{0, -15}, 3);
+    EXPECT_NE(row->selected(), selected) << "fifteen units are still a tap";
+    Wait();
+    EXPECT_EQ(body.Position(), rested);
+    TapAndWait("close_inviter");
+  }
 }
 
 TEST_F(MapSocialTest, AShareWaitsForTheLoginAndTheRecallRebuildsTheMap) {
