@@ -1,7 +1,9 @@
 #include "level/boosters.h"
 
 #include "board/zone.h"
+#include "level/left_panel.h"
 #include "level/level_fixture.h"
+#include "level/right_panel.h"
 
 namespace torvane {
 namespace {
@@ -14,6 +16,20 @@ using enum BoosterId;
 class BoostersTest : public LevelTest {
  protected:
   static bool IsSelecting() { return LiveLevel().boosters().IsSelecting(); }
+
+  // The dimming lies right above the left panel, and the ring beside the boosters.
+  static double DimAlpha() {
+    const auto& layers = LiveLevel().Children();
+    const auto panel = std::ranges::find_if(
+        layers, [](const auto& layer) { return dynamic_cast<const LeftPanel*>(layer.get()) != nullptr; });
+    return std::next(panel)->get()->alpha;
+  }
+  static double RingAlpha() {
+    for (const auto& child : LiveLevel().cont_right().int_cont().Children()) {
+      if (dynamic_cast<const Image*>(child.get())) return child->alpha;
+    }
+    throw std::runtime_error("no ring");
+  }
 
   void UseInstant(BoosterId id) {
     TapBooster(rig, id);
@@ -108,6 +124,25 @@ TEST_F(BoostersTest, ASelectionMovesEndsOrOutlastsAnOffer) {
   EXPECT_EQ(BoosterCount(kOneCell), 1);
   EXPECT_EQ(BoosterCount(kSwitch), 2);
   EXPECT_FALSE(board().HasPendingWork()) << "the cross that was only looked at must not fire";
+}
+
+TEST_F(BoostersTest, ASelectionMadeAgainFadesInFromClear) {
+  level.buffs = {kOneCell};
+  Play();
+  TapBooster(rig, kOneCell);
+  rig.RunSeconds(0.3);
+  EXPECT_DOUBLE_EQ(DimAlpha(), 0.6);
+  EXPECT_DOUBLE_EQ(RingAlpha(), 1);
+  rig.Tap("quit_buff");
+  rig.Run(3);
+  ASSERT_GT(DimAlpha(), 0.3) << "still fading out";
+
+  TapBooster(rig, kOneCell);
+  EXPECT_DOUBLE_EQ(DimAlpha(), 0);
+  EXPECT_DOUBLE_EQ(RingAlpha(), 0);
+  rig.RunSeconds(0.3);
+  EXPECT_DOUBLE_EQ(DimAlpha(), 0.6);
+  EXPECT_DOUBLE_EQ(RingAlpha(), 1);
 }
 
 TEST_F(BoostersTest, AnEmptyBoosterIsSoldByThePack) {
