@@ -201,6 +201,21 @@ TEST_F(WindowsTest, LeavingWithTheGoalsMetIsAWin) {
   ExpectSaved(5, 0);
 }
 
+TEST_F(WindowsTest, LeavingWithEveryListedGoalMetButNoStarCostsAHeart) {
+  level.conditions = {{Condition::kSearch1}};
+  level.search_1 = 0;
+  level.search_1_cnt = 3;
+  Play();
+  Match();
+  ASSERT_TRUE(rules().goals.AreMet());
+  Quit();
+  EXPECT_FALSE(rig.Shows(Config::Text("heart_will_fail")));
+  EXPECT_FALSE(rig.Shows(Config::Text("get_score"))) << "the score is no goal here";
+  rig.TapAndWait("leave_level_to_map");
+  EXPECT_TRUE(Config::map);
+  ExpectSaved(4, 1);
+}
+
 TEST_F(WindowsTest, TheSwitchesActAtOnce) {
   Play();
   rig.TapAndWait("settings");
