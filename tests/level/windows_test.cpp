@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/particle_emitter.h"
 #include "level/level_fixture.h"
 #include "shell/progress.h"
 
@@ -243,6 +244,44 @@ TEST_F(WindowsTest, TheBusyOverlayTakesTheTouchesUntilTheLoginIsAnswered) {
   rig.Wait();
   EXPECT_FALSE(LiveLevel().IsBlocked());
   EXPECT_THAT(rig.Windows(), ElementsAre("login_cancel"));
+}
+
+TEST_F(WindowsTest, AWinFillsTheStarsItReachedAndBurstsAtEachInTurn) {
+  // A match is worth 30, and with a single move it ends the level.
+  for (const int stars : {1, 3}) {
+    SCOPED_TRACE(stars);
+    Config::three_stars_win = false;
+    level.moves_cnt = 1;
+    SetStars(10, stars == 3 ? 20 : kNever, stars == 3 ? 30 : kNever);
+    Play();
+    Match();
+    ASSERT_EQ(rig.TopWindow(), "victory");
+    const WindowPattern& window = *LiveLevel().winds.all().back();
+    int filled = 0;
+    int empty = 0;
+    const ParticleEmitter* burst = nullptr;
+    for (const auto& child : window.Children()) {
+      if (const auto* star = dynamic_cast<const Image*>(child.get())) {
+        filled += star->region() == Config::atlas["new_big_star_1"];
+        empty += star->region() == Config::atlas["new_empty_star"];
+      }
+      if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(child.get())) burst = emitter;
+    }
+    EXPECT_EQ(filled, stars);
+    EXPECT_EQ(empty, 3 - stars);
+    EXPECT_EQ(Config::three_stars_win, stars == 3);
+
+    // Each reached star bursts as it has grown: 0.9, 1.4 and 1.9 s after the window was opened.
+    ASSERT_TRUE(burst);
+    std::vector<int> seconds_tenths;
+    bool was_emitting = burst->IsEmitting();
+    for (int frame = 1; frame <= 180; ++frame) {
+      rig.Run(1);
+      if (burst->IsEmitting() && !was_emitting) seconds_tenths.push_back((frame + 3) / 6);
+      was_emitting = burst->IsEmitting();
+    }
+    EXPECT_EQ(seconds_tenths, (stars == 1 ? std::vector{9} : std::vector{9, 14, 19}));
+  }
 }
 
 TEST_F(WindowsTest, VictoryListsTheScoresAndInvitationsOutlastAWindowAboveThem) {
