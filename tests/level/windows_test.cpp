@@ -50,11 +50,25 @@ TEST_F(WindowsTest, RestartingAndGivingUpCostAHeartEach) {
   EXPECT_EQ(rig.Saved("hearts_time"), std::to_string(tapped_at)) << "the clock was already running";
 }
 
-TEST_F(WindowsTest, UnlimitedHeartsMakeARestartFree) {
-  rig.Preset("heartless", "true");
-  Lose();
-  rig.TapAndWait("restart");
-  ExpectSaved(5, 0);
+TEST_F(WindowsTest, UnlimitedHeartsMakeEveryWayOutFree) {
+  for (const std::string_view way_out : {"restart", "map", "leave_level_to_map"}) {
+    SCOPED_TRACE(way_out);
+    rig.Preset("heartless", "true");
+    PresetHearts(1);
+    const std::string clock = rig.Saved("hearts_time");
+    if (way_out == "leave_level_to_map") {
+      level.moves_cnt = 20;
+      Play();
+      Match();
+      Quit();
+    } else {
+      Lose();
+      EXPECT_TRUE(rig.CanTap("restart")) << "even with the last heart";
+    }
+    rig.TapAndWait(way_out);
+    ExpectSaved(1, 0);
+    EXPECT_EQ(rig.Saved("hearts_time"), clock);
+  }
 }
 
 TEST_F(WindowsTest, ARestartStaysOnItsMapAfterAProgressRecall) {
