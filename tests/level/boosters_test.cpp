@@ -147,6 +147,7 @@ TEST_F(BoostersTest, ASelectionMadeAgainFadesInFromClear) {
 
 TEST_F(BoostersTest, AnEmptyBoosterIsSoldByThePack) {
   rig.Preset("buffSave", R"({"one_cell":1})");
+  levels_won = 59;
   level.buffs = {kOneCell};
   Play();
   TapBooster(rig, kOneCell);
@@ -158,7 +159,7 @@ TEST_F(BoostersTest, AnEmptyBoosterIsSoldByThePack) {
   rig.Wait();
   rig.TapAndWait("buy_buff");
   EXPECT_THAT(rig.Windows(), ElementsAre("notify_me"));
-  EXPECT_THAT(Records("spend_coins"), ElementsAre("40 booster_one_cell"));
+  EXPECT_THAT(Records("spend_coins"), ElementsAre("60 booster_one_cell")) << "the furthest open level";
   EXPECT_EQ(rig.Saved("coins"), "41");
   EXPECT_THAT(rig.Saved("buffSave"), HasSubstr(R"("one_cell":6)"));
   rig.Wait();
