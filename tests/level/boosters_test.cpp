@@ -126,6 +126,20 @@ TEST_F(BoostersTest, ASelectionMovesEndsOrOutlastsAnOffer) {
   EXPECT_FALSE(board().HasPendingWork()) << "the cross that was only looked at must not fire";
 }
 
+TEST_F(BoostersTest, ABoosterUnlocksOnTheLevelAfterItsUnlockNumber) {
+  for (const auto& [number, locked] : {std::pair{1, true}, {3, true}, {4, false}}) {
+    SCOPED_TRACE(number);
+    level.buffs = {kOneCell};
+    Play(number);
+    ASSERT_EQ(Config::locs->Booster(kOneCell).unlock, 3);
+    EXPECT_EQ(BoosterButton(kOneCell).lock, locked);
+    TapBooster(rig, kOneCell);
+    rig.Wait();
+    EXPECT_EQ(rig.TopWindow(), locked ? "locked buff" : "");
+    EXPECT_EQ(IsSelecting(), !locked);
+  }
+}
+
 TEST_F(BoostersTest, ASelectionMadeAgainFadesInFromClear) {
   level.buffs = {kOneCell};
   Play();

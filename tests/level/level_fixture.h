@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "board/board.h"
