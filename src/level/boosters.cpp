@@ -70,6 +70,8 @@ void Boosters::Select(const BuffBtn& button) {
   level_.cont_right.ShowSelection(button);
   if (std::exchange(selected_, &button)) return;
   level_.board.HideTips();
+  // A dimming that is still fading out from the last selection starts again from clear.
+  level_.dark.alpha = 0;
   FadeDark(0.6, 0.3);
 }
 

@@ -49,6 +49,7 @@ void RightPanel::ShowSelection(const BuffBtn& button) {
   Tweens& tweens = Config::tweens();
   const auto ring = [this, &tweens] {
     sel_buff_->MoveTo(ringed_->Position());
+    sel_buff_->alpha = 0;
     tweens.To(*sel_buff_, kRingSeconds, {.alpha = 1});
   };
   tweens.Remove(*sel_buff_);

@@ -1,7 +1,9 @@
 #include "level/boosters.h"
 
 #include "board/zone.h"
+#include "level/left_panel.h"
 #include "level/level_fixture.h"
+#include "level/right_panel.h"
 
 namespace torvane {
 namespace {
@@ -14,6 +16,20 @@ using enum BoosterId;
 class BoostersTest : public LevelTest {
  protected:
   static bool IsSelecting() { return LiveLevel().boosters().IsSelecting(); }
+
+  // The dimming lies right above the left panel, and the ring beside the boosters.
+  static double DimAlpha() {
+    const auto& layers = LiveLevel().Children();
+    const auto panel = std::ranges::find_if(
+        layers, [](const auto& layer) { return dynamic_cast<const LeftPanel*>(layer.get()) != nullptr; });
+    return std::next(panel)->get()->alpha;
+  }
+  static double RingAlpha() {
+    for (const auto& child : LiveLevel().cont_right().int_cont().Children()) {
+      if (dynamic_cast<const Image*>(child.get())) return child->alpha;
+    }
+    throw std::runtime_error("no ring");
+  }
 
   void UseInstant(BoosterId id) {
     TapBooster(rig, id);
@@ -110,8 +126,42 @@ TEST_F(BoostersTest, ASelectionMovesEndsOrOutlastsAnOffer) {
   EXPECT_FALSE(board().HasPendingWork()) << "the cross that was only looked at must not fire";
 }
 
+TEST_F(BoostersTest, ABoosterUnlocksOnTheLevelAfterItsUnlockNumber) {
+  for (const auto& [number, locked] : {std::pair{1, true}, {3, true}, {4, false}}) {
+    SCOPED_TRACE(number);
+    level.buffs = {kOneCell};
+    Play(number);
+    ASSERT_EQ(Config::locs->Booster(kOneCell).unlock, 3);
+    EXPECT_EQ(BoosterButton(kOneCell).lock, locked);
+    TapBooster(rig, kOneCell);
+    rig.Wait();
+    EXPECT_EQ(rig.TopWindow(), locked ? "locked buff" : "");
+    EXPECT_EQ(IsSelecting(), !locked);
+  }
+}
+
+TEST_F(BoostersTest, ASelectionMadeAgainFadesInFromClear) {
+  level.buffs = {kOneCell};
+  Play();
+  TapBooster(rig, kOneCell);
+  rig.RunSeconds(0.3);
+  EXPECT_DOUBLE_EQ(DimAlpha(), 0.6);
+  EXPECT_DOUBLE_EQ(RingAlpha(), 1);
+  rig.Tap("quit_buff");
+  rig.Run(3);
+  ASSERT_GT(DimAlpha(), 0.3) << "still fading out";
+
+  TapBooster(rig, kOneCell);
+  EXPECT_DOUBLE_EQ(DimAlpha(), 0);
+  EXPECT_DOUBLE_EQ(RingAlpha(), 0);
+  rig.RunSeconds(0.3);
+  EXPECT_DOUBLE_EQ(DimAlpha(), 0.6);
+  EXPECT_DOUBLE_EQ(RingAlpha(), 1);
+}
+
 TEST_F(BoostersTest, AnEmptyBoosterIsSoldByThePack) {
   rig.Preset("buffSave", R"({"one_cell":1})");
+  levels_won = 59;
   level.buffs = {kOneCell};
   Play();
   TapBooster(rig, kOneCell);
@@ -123,7 +173,7 @@ TEST_F(BoostersTest, AnEmptyBoosterIsSoldByThePack) {
   rig.Wait();
   rig.TapAndWait("buy_buff");
   EXPECT_THAT(rig.Windows(), ElementsAre("notify_me"));
-  EXPECT_THAT(Records("spend_coins"), ElementsAre("40 booster_one_cell"));
+  EXPECT_THAT(Records("spend_coins"), ElementsAre("60 booster_one_cell")) << "the furthest open level";
   EXPECT_EQ(rig.Saved("coins"), "41");
   EXPECT_THAT(rig.Saved("buffSave"), HasSubstr(R"("one_cell":6)"));
   rig.Wait();

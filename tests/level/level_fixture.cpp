@@ -13,7 +13,7 @@ LevelTest::LevelTest() {
 }
 
 void LevelTest::Open(int number) {
-  rig.PresetProgress(number - 1);
+  rig.PresetProgress(levels_won.value_or(number - 1));
   rig.OpenMap();
   EditLevel(rig, number, [this](LevelData& live) {
     level.id = live.id;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "board/board.h"
@@ -38,6 +40,7 @@ class LevelTest : public testing::Test {
   int TimesPlayed(const std::string& sound) const;
 
   Rig rig;
+  std::optional<int> levels_won;  // Before the level opens; by default all before it.
   LevelData level;
   std::vector<TutorStep> script;
 };

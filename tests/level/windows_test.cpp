@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/particle_emitter.h"
 #include "level/level_fixture.h"
 #include "shell/progress.h"
 
@@ -49,11 +50,25 @@ TEST_F(WindowsTest, RestartingAndGivingUpCostAHeartEach) {
   EXPECT_EQ(rig.Saved("hearts_time"), std::to_string(tapped_at)) << "the clock was already running";
 }
 
-TEST_F(WindowsTest, UnlimitedHeartsMakeARestartFree) {
-  rig.Preset("heartless", "true");
-  Lose();
-  rig.TapAndWait("restart");
-  ExpectSaved(5, 0);
+TEST_F(WindowsTest, UnlimitedHeartsMakeEveryWayOutFree) {
+  for (const std::string_view way_out : {"restart", "map", "leave_level_to_map"}) {
+    SCOPED_TRACE(way_out);
+    rig.Preset("heartless", "true");
+    PresetHearts(1);
+    const std::string clock = rig.Saved("hearts_time");
+    if (way_out == "leave_level_to_map") {
+      level.moves_cnt = 20;
+      Play();
+      Match();
+      Quit();
+    } else {
+      Lose();
+      EXPECT_TRUE(rig.CanTap("restart")) << "even with the last heart";
+    }
+    rig.TapAndWait(way_out);
+    ExpectSaved(1, 0);
+    EXPECT_EQ(rig.Saved("hearts_time"), clock);
+  }
 }
 
 TEST_F(WindowsTest, ARestartStaysOnItsMapAfterAProgressRecall) {
@@ -201,6 +216,21 @@ TEST_F(WindowsTest, LeavingWithTheGoalsMetIsAWin) {
   ExpectSaved(5, 0);
 }
 
+TEST_F(WindowsTest, LeavingWithEveryListedGoalMetButNoStarCostsAHeart) {
+  level.conditions = {{Condition::kSearch1}};
+  level.search_1 = 0;
+  level.search_1_cnt = 3;
+  Play();
+  Match();
+  ASSERT_TRUE(rules().goals.AreMet());
+  Quit();
+  EXPECT_FALSE(rig.Shows(Config::Text("heart_will_fail")));
+  EXPECT_FALSE(rig.Shows(Config::Text("get_score"))) << "the score is no goal here";
+  rig.TapAndWait("leave_level_to_map");
+  EXPECT_TRUE(Config::map);
+  ExpectSaved(4, 1);
+}
+
 TEST_F(WindowsTest, TheSwitchesActAtOnce) {
   Play();
   rig.TapAndWait("settings");
@@ -228,6 +258,44 @@ TEST_F(WindowsTest, TheBusyOverlayTakesTheTouchesUntilTheLoginIsAnswered) {
   rig.Wait();
   EXPECT_FALSE(LiveLevel().IsBlocked());
   EXPECT_THAT(rig.Windows(), ElementsAre("login_cancel"));
+}
+
+TEST_F(WindowsTest, AWinFillsTheStarsItReachedAndBurstsAtEachInTurn) {
+  // A match is worth 30, and with a single move it ends the level.
+  for (const int stars : {1, 3}) {
+    SCOPED_TRACE(stars);
+    Config::three_stars_win = false;
+    level.moves_cnt = 1;
+    SetStars(10, stars == 3 ? 20 : kNever, stars == 3 ? 30 : kNever);
+    Play();
+    Match();
+    ASSERT_EQ(rig.TopWindow(), "victory");
+    const WindowPattern& window = *LiveLevel().winds.all().back();
+    int filled = 0;
+    int empty = 0;
+    const ParticleEmitter* burst = nullptr;
+    for (const auto& child : window.Children()) {
+      if (const auto* star = dynamic_cast<const Image*>(child.get())) {
+        filled += star->region() == Config::atlas["new_big_star_1"];
+        empty += star->region() == Config::atlas["new_empty_star"];
+      }
+      if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(child.get())) burst = emitter;
+    }
+    EXPECT_EQ(filled, stars);
+    EXPECT_EQ(empty, 3 - stars);
+    EXPECT_EQ(Config::three_stars_win, stars == 3);
+
+    // Each reached star bursts as it has grown: 0.9, 1.4 and 1.9 s after the window was opened.
+    ASSERT_TRUE(burst);
+    std::vector<int> seconds_tenths;
+    bool was_emitting = burst->IsEmitting();
+    for (int frame = 1; frame <= 180; ++frame) {
+      rig.Run(1);
+      if (burst->IsEmitting() && !was_emitting) seconds_tenths.push_back((frame + 3) / 6);
+      was_emitting = burst->IsEmitting();
+    }
+    EXPECT_EQ(seconds_tenths, (stars == 1 ? std::vector{9} : std::vector{9, 14, 19}));
+  }
 }
 
 TEST_F(WindowsTest, VictoryListsTheScoresAndInvitationsOutlastAWindowAboveThem) {
