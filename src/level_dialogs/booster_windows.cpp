@@ -13,7 +13,6 @@ constexpr double kButtonY = 170;
 constexpr double kIconScale = 1.4;
 
 void AddIcon(WindowPattern& window, const BoosterData& booster, std::string_view count, double y) {
-  window.AddRays({0, y}, 0.85);
   window.AddPicture(booster.icon, {.at = {0, y}, .scale = kIconScale});
   if (count.empty()) return;
   const Vec2 count_at{0, y + 30 * kIconScale};
