@@ -44,16 +44,20 @@ void Cascade::ViewEmpty() {
 }
 
 void Cascade::ResumeSettle() {
-  if (verdict_due_ && IsAtRest()) Settle();
+  if (verdict_due_ && phase_ != Phase::kEnded && IsIdle()) Settle();
 }
 
 void Cascade::Settle() {
-  // A level once won stays won, even if a booster adds moves or time during the bonus.
-  if (phase_ == Phase::kSuperBonus) return board_.super_bonus.RunFinalBoom();
   if (phase_ == Phase::kEnded) return;
 
   const Verdict verdict = board_.listener.OnSettled();
   verdict_due_ = verdict == Verdict::kUndecided;
+  // The bonus, too, goes on only once the goal items have landed. But a level once won stays won, even if a booster
+  // adds moves or time during the bonus.
+  if (phase_ == Phase::kSuperBonus) {
+    if (!verdict_due_) board_.super_bonus.RunFinalBoom();
+    return;
+  }
 
   if (verdict == Verdict::kWon) {
     if (!board_.setup.level.finalize) return Win();
@@ -90,8 +94,8 @@ void Cascade::Close(Phase phase) {
 
 bool Cascade::IsBusy() const { return field_in_process_ || !board_.reshuffle.IsBoardOpen(); }
 
-bool Cascade::IsAtRest() const {
-  return !IsBusy() && !IsClosed() && !board_.HasPendingWork() && !board_.chaser.IsRunning();
-}
+bool Cascade::IsAtRest() const { return IsIdle() && !IsClosed(); }
+
+bool Cascade::IsIdle() const { return !IsBusy() && !board_.HasPendingWork() && !board_.chaser.IsRunning(); }
 
 }  // namespace torvane

@@ -41,6 +41,8 @@ class Cascade {
 
   void Settle();
   void Close(Phase phase);
+  // Nothing is under way on the board, whether or not it still takes touches.
+  bool IsIdle() const;
 
   BoardParts& board_;
   std::vector<Zone*> check_buff_;  // Tested from the back.

@@ -27,10 +27,6 @@ void Swaps::Advance() {
   board_.cascade.RunIterCheck();
 }
 
-bool Swaps::IsReturningTo(const Zone& zone) const {
-  return transfer_ && !transfer_->check && (&zone == transfer_->start || &zone == transfer_->dest);
-}
-
 bool Swaps::Slide(const Transfer& transfer) {
   const Vec2 way = transfer.dest->Position() - transfer.start->gem->Position();
   const double distance = std::abs(way.x + way.y);

@@ -17,8 +17,6 @@ class Swaps {
   void Start(Zone& from, Zone& to, bool buffed);
   void Advance();
   bool IsPending() const { return transfer_.has_value(); }
-  // The cell's own gem is on its way back from a swap that made no line.
-  bool IsReturningTo(const Zone& zone) const;
 
  private:
   struct Transfer {

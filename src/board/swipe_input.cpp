@@ -10,7 +10,7 @@ namespace torvane {
 bool SwipeInput::TakesTouches() const { return !drag_ && !board_.cascade.IsBusy() && !board_.cascade.IsClosed(); }
 
 void SwipeInput::ArmDrag(Zone& zone, Vec2 position, bool buffed) {
-  if (!zone.active && !board_.swaps.IsReturningTo(zone)) return;
+  if (!zone.active) return;
   drag_ = Drag{&zone, {std::trunc(position.x), std::trunc(position.y)}, buffed};
 }
 

@@ -15,7 +15,7 @@ class SwipeInput {
 
   // Whether a finger coming down on a cell can start anything.
   bool TakesTouches() const;
-  // Does nothing unless the cell's gem is at rest or sliding home. A `buffed` drag is the switch booster's.
+  // Does nothing unless the cell's gem is at rest. A `buffed` drag is the switch booster's.
   void ArmDrag(Zone& zone, Vec2 position, bool buffed);
   // While work is pending the drag stays armed, and a later move completes it.
   void HandleMove(Vec2 position);

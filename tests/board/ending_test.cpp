@@ -71,6 +71,21 @@ TEST(SuperBonus, FiresTheSpecialGemsAfterItsTitleAndTakesNoTouches) {
   EXPECT_EQ(table.heard["victory"], 1);
 }
 
+TEST(SuperBonus, GoesOnAfterASettleOnlyOnceTheGoalItemsHaveLanded) {
+  BoardTable table(Picture{"rS"}, true);
+  Settle(table, Verdict::kWon);
+  table.verdict = Verdict::kUndecided;
+  table.Run(600);
+  EXPECT_EQ(table.Destroyed(1, 2), (Picture{"11"}));
+  EXPECT_EQ(table.heard["settled"], 2);
+  EXPECT_EQ(table.heard["victory"], 0);
+
+  table.verdict = Verdict::kPlayOn;
+  table.board().ResumeSettle();
+  RunToVictory(table);
+  EXPECT_EQ(table.heard["victory"], 1);
+}
+
 TEST(SuperBonus, TurnsMovesIntoLineGemsThatFireDownAndAcrossInTurn) {
   BoardTable table(Picture{}, true);
   table.moves_left = 2;

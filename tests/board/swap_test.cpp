@@ -64,12 +64,19 @@ TEST(Swap, ADragArmedDuringASwapCompletesAfterIt) {
   EXPECT_EQ(table.heard["move"], 2);
 }
 
-TEST(Swap, AGemCanBeGrabbedAgainOnItsWayBack) {
+TEST(Swap, AGemOnItsWayBackCannotBeGrabbed) {
   BoardTable table({"r p", "o r r"});
   table.board().Swipe({0, 0}, kRight);
   table.Run(20);
   table.board().TouchCell({0, 0}, {});
   table.Run(10);
+  table.board().HandleMove({0, 40});
+  table.Run(15);
+  EXPECT_EQ(table.heard["move"], 0);
+  EXPECT_TRUE(table.board().IsAtRest());
+
+  // Home again, the same touch and drag make the line.
+  table.board().TouchCell({0, 0}, {});
   table.board().HandleMove({0, 40});
   table.Run(15);
   EXPECT_EQ(table.heard["move"], 1);
