@@ -15,6 +15,14 @@ using testing::IsEmpty;
 
 using PlayTest = LevelTest;
 
+// Clay, a lock and a stone beside the match, and a special item in it: a goal row of each.
+void PlaceACellOfEachGoal(LevelData& level) {
+  level.cells[0][0] = CellCode::kClay;
+  level.cells[0][2] = CellCode::kLock;
+  level.cells[1][0] = CellCode::kStone;
+  level.cells[1][1] = CellCode::kSpecialItem;
+}
+
 FloatingTexts& Texts() {
   FloatingTexts* texts = nullptr;
   LiveLevel().ForEachDescendant([&](DisplayObject& object) {
@@ -199,10 +207,7 @@ TEST_F(PlayTest, LeavingDuringTheSuperBonusWinsOnce) {
 }
 
 TEST_F(PlayTest, EachCellGoalCountsAtOnceAndIsTickedAfterItsFlight) {
-  level.cells[0][0] = CellCode::kClay;
-  level.cells[0][2] = CellCode::kLock;
-  level.cells[1][0] = CellCode::kStone;
-  level.cells[1][1] = CellCode::kSpecialItem;
+  PlaceACellOfEachGoal(level);
   level.star_1 = 10;
   const auto ticks = [] {
     int count = 0;
@@ -222,10 +227,7 @@ TEST_F(PlayTest, EachCellGoalCountsAtOnceAndIsTickedAfterItsFlight) {
 }
 
 TEST_F(PlayTest, TheGoalRowsKeepTheirOrderAndOnlyTheFirstThreeHaveTabs) {
-  level.cells[0][0] = CellCode::kClay;
-  level.cells[0][2] = CellCode::kLock;
-  level.cells[1][0] = CellCode::kStone;
-  level.cells[1][1] = CellCode::kSpecialItem;
+  PlaceACellOfEachGoal(level);
   level.search_1 = 2;
   level.search_1_cnt = 5;
   Open();
