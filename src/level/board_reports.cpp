@@ -31,17 +31,16 @@ void LevelManager::OnStoneBroken(Vec2 position) { flights_->CheckCell(GoalKind::
 
 void LevelManager::OnGemCollected(int kind, Vec2 position) {
   if (const auto goal = rules_->goals.CollectorOf(kind)) {
-    flights_->CollectItem(*goal, OnStage(position), board_->par_cont()->scale_x);
+    flights_->CollectItem(*goal, OnStage(position));
   }
 }
 
 void LevelManager::OnSpecialItemCollected(Vec2 position) {
-  flights_->CollectItem(GoalKind::kSpecialItem, OnStage(position), board_->par_cont()->scale_x);
+  flights_->CollectItem(GoalKind::kSpecialItem, OnStage(position));
 }
 
+// Also under a window, where the last bounce of a cascade or the last goal item can end: the result opens on top.
 Verdict LevelManager::OnSettled() {
-  // The last bounce of a cascade can end under a window, and no result may open over that.
-  if (!winds.IsEmpty()) return Verdict::kUndecided;
   const Outcome outcome = rules_->Decide();
   if (outcome == Outcome::kUndecided) return Verdict::kUndecided;
   if (outcome == Outcome::kFailed) FailLevel();

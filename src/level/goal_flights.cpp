@@ -1,12 +1,17 @@
 #include "level/goal_flights.h"
 
+#include <utility>
+
 #include "shell/config.h"
 
 namespace torvane {
 
-GoalFlights::GoalFlights(LevelRules& rules, LeftPanel& cont_left, const GameData& data)
+GoalFlights::GoalFlights(LevelRules& rules, LeftPanel& cont_left, const GameData& data, Panel& stage,
+                         std::function<void()> landed)
     : rules_(rules),
       cont_left_(cont_left),
+      stage_(stage),
+      landed_(std::move(landed)),
       part_fly_(data.part_fly),
       ps_(Add<ParticleEmitter>(data.part_reach, Config::atlas["part"])) {}
 
@@ -17,18 +22,20 @@ void GoalFlights::CheckCell(GoalKind kind, Vec2 from) {
   if (row.goal.IsMet()) SendTrail(row, from, 2, Ease::kInBack, Ease::kIn);
 }
 
-void GoalFlights::CollectItem(GoalKind kind, Vec2 from, double scale) {
+void GoalFlights::CollectItem(GoalKind kind, Vec2 from) {
   if (!rules_.LaunchItem(kind)) return;
   GoalRow& row = cont_left_.RowOf(kind);
-  Image& item = *AddPicture(row.sign().region(), {.at = from, .scale = scale});
+  Image& item = *stage_.AddPicture(row.sign().region(), {.at = from});
   const Vec2 to = row.ItemTarget();
   const double seconds = LevelRules::kMinFlightSeconds + Config::random.Next();
   Config::tweens().To(item, seconds, {.y = to.y}, {.ease = Ease::kIn});
   Config::tweens().To(item, seconds, {.x = to.x}, {.ease = Ease::kInBack}).Then(*this, [this, &item, &row] {
     item.RemoveFromParent();
-    if (!rules_.LandItem(row.goal.kind)) return;
-    row.ShowCount();
-    if (row.goal.IsMet()) row.ShowTick();
+    if (rules_.LandItem(row.goal.kind)) {
+      row.ShowCount();
+      if (row.goal.IsMet()) row.ShowTick();
+    }
+    if (!rules_.HasItemsInFlight()) landed_();
   });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/easing.h"
 #include "engine/particle_emitter.h"
 #include "level/left_panel.h"
@@ -10,12 +12,15 @@ namespace torvane {
 // Counts what the board reports towards the goals, and shows it flying to the left panel. Positions are on the stage.
 class GoalFlights : public Panel {
  public:
-  GoalFlights(LevelRules& rules, LeftPanel& cont_left, const GameData& data);
+  // Items fly on top of `stage`, over all that it holds when they set off. `landed` follows the landing of the last
+  // item in the air.
+  GoalFlights(LevelRules& rules, LeftPanel& cont_left, const GameData& data, Panel& stage,
+              std::function<void()> landed);
 
   // A clay cell, a lock or a stone is gone. It counts at once, and the last one sends a trail of sparks.
   void CheckCell(GoalKind kind, Vec2 from);
-  // A gem or a special item sets off, if its goal wants more, and counts on arrival.
-  void CollectItem(GoalKind kind, Vec2 from, double scale);
+  // A gem or a special item sets off at its own size, if its goal wants more, and counts on arrival.
+  void CollectItem(GoalKind kind, Vec2 from);
   // A star was just earned. The first meets the score goal.
   void CheckScore();
 
@@ -26,6 +31,8 @@ class GoalFlights : public Panel {
 
   LevelRules& rules_;
   LeftPanel& cont_left_;
+  Panel& stage_;
+  std::function<void()> landed_;
   const ParticleConfig& part_fly_;
   Ref<ParticleEmitter> ps_;
 };

@@ -102,7 +102,8 @@ void LevelManager::CreateLayers() {
   dark_->alpha = 0;
   for (const auto& layer : {board_->par_cont(), board_->char_cont(), board_->buff_cont()}) AddChild(layer);
   cont_right_ = Add<RightPanel>(*data_, level(), place_.number);
-  flights_ = Add<GoalFlights>(*rules_, *cont_left_, *data_);
+  // The last item to land may decide the level, whether or not a window is open.
+  flights_ = Add<GoalFlights>(*rules_, *cont_left_, *data_, *this, [this] { board_->ResumeSettle(); });
   texts_ = Add<FloatingTexts>(*board_, data_->part_star);
   AddChild(overlay_);
   tutorial_ = Add<Tutorial>(data_->FindTutorial(place_.cur_map, place_.cur_loc), *board_,

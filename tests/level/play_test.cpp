@@ -140,7 +140,7 @@ TEST_F(PlayTest, ALevelWonOnItsLastMoveEndsWhenTheLastItemHasLanded) {
   EXPECT_EQ(rules().goals.Find(GoalKind::kSearch1)->cnt, 1);
 }
 
-TEST_F(PlayTest, TheDecisionWaitsUnderAWindowAndNeedsNoCompletedGoal) {
+TEST_F(PlayTest, TheLastItemToLandDecidesUnderAWindowAndNeedsNoCompletedGoal) {
   level.moves_cnt = 1;
   level.search_1 = 0;
   level.search_1_cnt = 500;
@@ -149,10 +149,30 @@ TEST_F(PlayTest, TheDecisionWaitsUnderAWindowAndNeedsNoCompletedGoal) {
   rig.RunUntil([] { return board().IsAtRest(); });
   ASSERT_TRUE(rules().HasItemsInFlight());
   rig.Tap("settings");
+  rig.RunUntil([] { return !rules().HasItemsInFlight(); });
+  EXPECT_THAT(rig.Windows(), ElementsAre("settings_panel", "fail"));
   rig.RunSeconds(5);
-  EXPECT_THAT(rig.Windows(), ElementsAre("settings_panel"));
-  rig.TapAndWait("no");
-  EXPECT_THAT(rig.Windows(), ElementsAre("fail"));
+  EXPECT_THAT(rig.Windows(), ElementsAre("settings_panel", "fail"));
+  EXPECT_EQ(TimesPlayed("level_failed"), 1);
+}
+
+TEST_F(PlayTest, AGoalMetUnderABoosterWindowWinsThereAndOnce) {
+  rig.Preset("buffSave", R"({"one_cell":-1})");
+  level.moves_cnt = 1;
+  level.star_1 = 10;
+  level.search_1 = 0;
+  level.search_1_cnt = 1;
+  level.buffs = {BoosterId::kOneCell};
+  Play();
+  SwipeCell(rig, kMatch, Direction::kUp);
+  rig.RunUntil([] { return board().IsAtRest(); });
+  ASSERT_TRUE(rules().HasItemsInFlight());
+  TapBooster(rig, BoosterId::kOneCell);
+  rig.RunUntil([] { return !rules().HasItemsInFlight(); });
+  EXPECT_THAT(rig.Windows(), ElementsAre("buy buff", "victory"));
+  rig.RunSeconds(5);
+  EXPECT_THAT(rig.Windows(), ElementsAre("buy buff", "victory"));
+  EXPECT_EQ(Records("winLevel").size(), 1U);
 }
 
 TEST_F(PlayTest, NoSwapIsTakenBetweenTheLastMoveAndTheVerdict) {
@@ -178,7 +198,7 @@ TEST_F(PlayTest, NoSwapIsTakenBetweenTheLastMoveAndTheVerdict) {
   EXPECT_THAT(rig.Windows(), ElementsAre("victory"));
 }
 
-TEST_F(PlayTest, ACascadeThatEndsUnderAWindowIsJudgedWhenThatHasGone) {
+TEST_F(PlayTest, ACascadeThatEndsUnderAWindowIsJudgedThere) {
   level.moves_cnt = 1;
   Play();
   SwipeCell(rig, kMatch, Direction::kUp);
@@ -187,9 +207,7 @@ TEST_F(PlayTest, ACascadeThatEndsUnderAWindowIsJudgedWhenThatHasGone) {
   rig.Tap("settings");
   rig.RunSeconds(5);
   ASSERT_TRUE(board().IsAtRest());
-  EXPECT_THAT(rig.Windows(), ElementsAre("settings_panel"));
-  rig.TapAndWait("no");
-  EXPECT_THAT(rig.Windows(), ElementsAre("fail"));
+  EXPECT_THAT(rig.Windows(), ElementsAre("settings_panel", "fail"));
 }
 
 TEST_F(PlayTest, LeavingDuringTheSuperBonusWinsOnce) {
@@ -224,6 +242,20 @@ TEST_F(PlayTest, EachCellGoalCountsAtOnceAndIsTickedAfterItsFlight) {
   rig.RunSeconds(3);
   EXPECT_EQ(ticks(), 5);
   EXPECT_FALSE(rig.Shows("0/1"));
+}
+
+TEST_F(PlayTest, ACollectedGemFliesOnTopOfTheStageAtItsOwnSize) {
+  level.search_1 = 0;
+  level.search_1_cnt = 5;
+  Open();
+  rig.Turn();
+  StartLevel(rig);
+  SwipeCell(rig, kMatch, Direction::kUp);
+  rig.RunUntil([] { return rules().HasItemsInFlight(); });
+  const auto* item = dynamic_cast<const Image*>(LiveLevel().Children().back().get());
+  ASSERT_TRUE(item && item->region() == LiveLevel().atlas()[Config::cells[0]]) << "above the tutorial's dimming too";
+  EXPECT_DOUBLE_EQ(item->scale_x, 1);
+  EXPECT_LT(board().par_cont()->scale_x, 0.8) << "upright, the gems on the board are smaller";
 }
 
 TEST_F(PlayTest, TheGoalRowsKeepTheirOrderAndOnlyTheFirstThreeHaveTabs) {
