@@ -177,13 +177,14 @@ void LevelManager::TapBooster(DisplayObject& control) {
   boosters_->Tap(button);
 }
 
+// A notice that opens here stops the loop from the next frame on; this one runs to its end.
 void LevelManager::Framer() {
   if (!running_) return;
+  if (notice_delay_.Tick()) winds.CheckNotifs();
   if (!board_->IsReshuffling() && rules_->limit.Tick()) cont_left_->limit().UpdateTime();
-  // A verdict that had to wait for flying items or for a window.
+  // A verdict that had to wait for flying items.
   if (!rules_->HasItemsInFlight()) board_->ResumeSettle();
   board_->Framer();
-  if (running_ && notice_delay_.Tick()) winds.CheckNotifs();
 }
 
 }  // namespace torvane

@@ -210,6 +210,27 @@ TEST_F(PlayTest, ACascadeThatEndsUnderAWindowIsJudgedThere) {
   EXPECT_THAT(rig.Windows(), ElementsAre("settings_panel", "fail"));
 }
 
+// The notice falls due on the frame on which a swap in vain comes home, after the clock has run out: the notice is
+// checked first, and the failure opens over it.
+TEST_F(PlayTest, TheNoticeIsCheckedBeforeTheBoardMoves) {
+  rig.Preset("buffSave", R"({"one_cell":-1})");
+  level.moves_cnt = 0;
+  level.time_cnt = 1;
+  level.buffs = {BoosterId::kOneCell};
+  Play();
+  rig.RunSeconds(3);
+  ASSERT_TRUE(rig.Shows("0:00"));
+  TapBooster(rig, BoosterId::kOneCell);
+  rig.Wait();
+  rig.Tap("buy_buff");
+  rig.RunUntil([] { return LiveLevel().winds.IsEmpty(); });
+  SwipeCell(rig, {0, 7}, Direction::kRight);
+  rig.Run(29);
+  EXPECT_THAT(rig.Windows(), IsEmpty());
+  rig.Run(1);
+  EXPECT_THAT(rig.Windows(), ElementsAre("notify_me", "fail"));
+}
+
 TEST_F(PlayTest, LeavingDuringTheSuperBonusWinsOnce) {
   SetStars(10, 20, 30);
   level.finalize = true;
