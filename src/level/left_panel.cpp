@@ -32,7 +32,7 @@ Vec2 LeftPanel::RebuildContLeft() {
   return {kBlock.x, kStageHeight};
 }
 
-void LeftPanel::UpdateTab() { meter_->MoveTo({0, kStageHeight / scale_y - kBlock.y}); }
+void LeftPanel::UpdateTab() { meter_->MoveTo({0, (kStageHeight - kBlock.y) / scale_y}); }
 
 GoalRow& LeftPanel::RowOf(GoalKind kind) const {
   return **std::ranges::find(rows_, kind, [](const auto& row) { return row->goal.kind; });

@@ -16,7 +16,8 @@ class LeftPanel : public Container {
 
   // Arranges the blocks for the orientation and returns the room they take at scale 1.
   Vec2 RebuildContLeft();
-  // Puts the star meter at the bottom of the stage, once the column has its scale.
+  // Puts the star meter at the foot of the column, once the column has its scale. A column that has shrunk keeps the
+  // meter's top where it stands at full size, so the meter ends a little above the stage's bottom.
   void UpdateTab();
 
   LimitPanel& limit() const { return *limit_; }

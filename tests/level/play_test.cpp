@@ -3,6 +3,7 @@
 #include "engine/text_field.h"
 #include "level/floating_texts.h"
 #include "level/goal_row.h"
+#include "level/left_panel.h"
 #include "level/level_fixture.h"
 #include "level/right_panel.h"
 #include "shell/progress.h"
@@ -29,6 +30,14 @@ FloatingTexts& Texts() {
     if (auto* found = dynamic_cast<FloatingTexts*>(&object)) texts = found;
   });
   return *texts;
+}
+
+const LeftPanel& ContLeft() {
+  const LeftPanel* panel = nullptr;
+  LiveLevel().ForEachDescendant([&](DisplayObject& object) {
+    if (const auto* found = dynamic_cast<const LeftPanel*>(&object)) panel = found;
+  });
+  return *panel;
 }
 
 // The letters of a combo phrase, from left to right.
@@ -312,6 +321,16 @@ TEST_F(PlayTest, TheGoalRowsKeepTheirOrderAndOnlyTheFirstThreeHaveTabs) {
     EXPECT_THAT(tabs, ElementsAre(true, true, true, false, false, false));
     rig.Turn();
   }
+}
+
+TEST_F(PlayTest, AShrunkenColumnKeepsTheStarBlocksTopWhereItStandsAtFullSize) {
+  Open();
+  for (const auto& [width, height] : {std::pair{1176, 640}, {2048, 1536}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    rig.Resize(width, height);
+    EXPECT_DOUBLE_EQ(ContLeft().meter().LocalToStage({0, 0}).y, 640 - StarMeter::kSize.y);
+  }
+  EXPECT_LT(ContLeft().scale_y, 0.9);
 }
 
 TEST_F(PlayTest, TheClockTicksEvery61FramesOfPlay) {
