@@ -74,7 +74,6 @@ void LevelManager::AlignUI() {
   garden_->AlignUI();
   CoverStage(*dark_);
   AlignLevel(*board_, *cont_left_, *cont_right_);
-  MakeWayForFriends();
   tutorial_->AlignUI();
   texts_->AlignUI();
   LevelScreen::AlignUI();
@@ -130,12 +129,6 @@ void LevelManager::Victory() {
   boosters_->StopBuff();
   SaveVictory(place_, rules_->score);
   CreateWindow("victory");
-  MakeWayForFriends();
-}
-
-// In landscape the friends' panel lies over the left panel, whose rim would show beside it.
-void LevelManager::MakeWayForFriends() {
-  if (won_) Config::tweens().To(*cont_left_, 0.5, {.alpha = Config::IsPortrait() ? 1 : 0});
 }
 
 void LevelManager::FailLevel() {

@@ -49,7 +49,6 @@ class LevelManager final : public LevelScreen, private BoardListener {
   void CreateLayers();
   void StartPlay();
   void Victory();
-  void MakeWayForFriends();
   void FailLevel();
 
   // Input and the frame loop.

@@ -333,6 +333,19 @@ TEST_F(PlayTest, AShrunkenColumnKeepsTheStarBlocksTopWhereItStandsAtFullSize) {
   EXPECT_LT(ContLeft().scale_y, 0.9);
 }
 
+TEST_F(PlayTest, TheLeftPanelStaysAfterAWinInEitherOrientation) {
+  level.moves_cnt = 1;
+  level.star_1 = 10;
+  Open();
+  ASSERT_TRUE(PlayToEnd(rig));
+  for (int turn = 0; turn < 2; ++turn) {
+    rig.RunSeconds(1);
+    EXPECT_TRUE(ContLeft().visible);
+    EXPECT_DOUBLE_EQ(ContLeft().alpha, 1);
+    rig.Turn();
+  }
+}
+
 TEST_F(PlayTest, TheClockTicksEvery61FramesOfPlay) {
   level.moves_cnt = 0;
   level.time_cnt = 66;
