@@ -1,7 +1,9 @@
 #include "level/goals.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <utility>
 
 namespace torvane {
 namespace {
@@ -12,6 +14,20 @@ int CountCells(const LevelData& level, std::initializer_list<CellCode> codes) {
     for (const CellCode code : codes) count += std::ranges::count(row, code);
   }
   return static_cast<int>(count);
+}
+
+// The condition that keeps each goal on. Special items have none.
+constexpr std::array<std::pair<GoalKind, Condition>, 6> kConditions = {{
+    {GoalKind::kScore, Condition::kStar},
+    {GoalKind::kClay, Condition::kBrick},
+    {GoalKind::kLock, Condition::kLock},
+    {GoalKind::kStone, Condition::kBlock},
+    {GoalKind::kSearch1, Condition::kSearch1},
+    {GoalKind::kSearch2, Condition::kSearch2},
+}};
+
+bool GetCondition(const std::vector<Condition>& conditions, Condition id) {
+  return std::ranges::find(conditions, id) != conditions.end();
 }
 
 }  // namespace
@@ -25,13 +41,20 @@ Goals::Goals(const LevelData& level) {
     if (gem != LevelData::kNoSearch) goals_.push_back({.kind = kind, .max = count, .gem = gem});
   };
 
-  if (level.Applies(Condition::kStar)) goals_.push_back({.kind = GoalKind::kScore, .max = 1});
-  if (level.Applies(Condition::kBrick)) add_cells(GoalKind::kClay, {kClay, kDoubleClay, kTripleClay});
-  if (level.Applies(Condition::kLock)) add_cells(GoalKind::kLock, {kLock, kLockedSpecialItem});
-  if (level.Applies(Condition::kBlock)) add_cells(GoalKind::kStone, {kStone});
-  if (level.Applies(Condition::kSearch1)) add_gems(GoalKind::kSearch1, level.search_1, level.search_1_cnt);
-  if (level.Applies(Condition::kSearch2)) add_gems(GoalKind::kSearch2, level.search_2, level.search_2_cnt);
+  goals_.push_back({.kind = GoalKind::kScore, .max = 1});
+  add_cells(GoalKind::kClay, {kClay, kDoubleClay, kTripleClay});
+  add_cells(GoalKind::kLock, {kLock, kLockedSpecialItem});
+  add_cells(GoalKind::kStone, {kStone});
+  add_gems(GoalKind::kSearch1, level.search_1, level.search_1_cnt);
+  add_gems(GoalKind::kSearch2, level.search_2, level.search_2_cnt);
   add_cells(GoalKind::kSpecialItem, {kSpecialItem, kLockedSpecialItem});
+  if (level.conditions) ReformTasks(*level.conditions);
+}
+
+void Goals::ReformTasks(const std::vector<Condition>& conditions) {
+  for (const auto& [kind, id] : kConditions) {
+    if (!GetCondition(conditions, id)) std::erase_if(goals_, [kind](const Goal& goal) { return goal.kind == kind; });
+  }
 }
 
 const Goal* Goals::Find(GoalKind kind) const {

@@ -37,6 +37,9 @@ class Goals {
   bool Count(GoalKind kind);
 
  private:
+  // Switches off the goals that the conditions do not list; they never switch one on.
+  void ReformTasks(const std::vector<Condition>& conditions);
+
   std::vector<Goal> goals_;
 };
 

@@ -5,19 +5,35 @@
 #include "engine/atlas.h"
 
 namespace torvane {
+namespace {
+
+constexpr Vec2 kBox{120, 80};
+constexpr double kCaptionY = 40;
+constexpr double kCounterY = 88;
+
+}  // namespace
 
 LimitPanel::LimitPanel(const Limit& limit, const Atlas& atlas) : limit_(limit) {
-  constexpr Vec2 kBox{120, 80};
   const double middle = AddPicture(atlas["pan_4"], {.anchor = kTopLeft})->Width() / 2;
-  AddText(limit.timed() ? "time_level" : "moves_level",
-          {.at = {middle, 40}, .box = kBox, .size = limit.timed() ? 24 : 34});
-  moves_txt_ = AddLabel("", {.at = {middle, 88}, .box = kBox, .size = limit.timed() ? 24 : 26});
   if (limit.timed()) {
-    // The colon appears with the first tick.
-    moves_txt_->SetText(fmt::format("{} {}", limit.time_cnt() / 60, limit.time_cnt() % 60));
+    CreateTime(middle);
   } else {
-    ShowMoves();
+    CreateMoves(middle);
   }
+}
+
+void LimitPanel::CreateMoves(double middle) {
+  AddText("moves_level", {.at = {middle, kCaptionY}, .box = kBox, .size = 34});
+  moves_txt_ = AddLabel("", {.at = {middle, kCounterY}, .box = kBox, .size = 26});
+  ShowMoves();
+}
+
+void LimitPanel::CreateTime(double middle) {
+  AddText("time_level", {.at = {middle, kCaptionY}, .box = kBox, .size = 24});
+  // The colon appears with the first tick.
+  const int seconds = limit_.time_cnt();
+  moves_txt_ =
+      AddLabel(fmt::format("{} {}", seconds / 60, seconds % 60), {.at = {middle, kCounterY}, .box = kBox, .size = 24});
 }
 
 void LimitPanel::UpdateMoves() {

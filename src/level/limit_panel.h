@@ -20,6 +20,10 @@ class LimitPanel : public Panel {
   Vec2 CounterOnStage() const { return LocalToStage(moves_txt_->Position()); }
 
  private:
+  // The caption and the counter, on the middle of the block.
+  void CreateMoves(double middle);
+  void CreateTime(double middle);
+
   const Limit& limit_;
   Ref<TextField> moves_txt_;
 };

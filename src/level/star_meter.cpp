@@ -12,7 +12,10 @@ constexpr std::array<std::string_view, kMaxStars> kStarPictures = {"new_star_1",
 
 }  // namespace
 
-StarMeter::StarMeter(const Score& score, const Atlas& atlas) : score_(score), leaves_(Add<Panel>()) {
+StarMeter::StarMeter(const Score& score, const Atlas& atlas) : score_(score) { CreateStars(atlas); }
+
+void StarMeter::CreateStars(const Atlas& atlas) {
+  leaves_ = Add<Panel>();
   leaves_->MoveTo(kSize / 2);
   for (const int side : {-1, 1}) {
     leaves_->AddPicture(atlas["pan_2"], {.at = {side * 74, -94}})->scale_x = -side;
@@ -22,7 +25,7 @@ StarMeter::StarMeter(const Score& score, const Atlas& atlas) : score_(score), le
   prog_line_ = AddPicture(atlas["prog_line"], {.at = kFill.Corner(), .anchor = kTopLeft});
   prog_line_->CutTo(0);
   for (int i = 0; i < kMaxStars; ++i) {
-    const double along = kFill.width * score.Fraction(score.marks()[i]);
+    const double along = kFill.width * score_.Fraction(score_.marks()[i]);
     AddPicture(atlas["score_meter"], {.at = {kFill.x + along, kFill.Center().y}});
     star_signs_[i] = AddPicture(atlas[kStarPictures[i]], {.at = kFirstStar + kStarStep * i});
     star_signs_[i]->visible = false;

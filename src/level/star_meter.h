@@ -24,6 +24,10 @@ class StarMeter : public Panel {
   Vec2 StarOnStage(int star, Vec2 point) const { return star_signs_[star - 1]->LocalToStage(point); }
 
  private:
+  // The frame, the fill with its three marks, the stars, still hidden, and the score. All keep their places in the
+  // block, which the layout moves as a whole.
+  void CreateStars(const Atlas& atlas);
+
   const Score& score_;
   Ref<Panel> leaves_;
   Ref<Image> prog_line_;
