@@ -273,16 +273,19 @@ TEST_F(WindowsTest, AWinFillsTheStarsItReachedAndBurstsAtEachInTurn) {
     const WindowPattern& window = *LiveLevel().winds.all().back();
     int filled = 0;
     int empty = 0;
+    int rays = 0;
     const ParticleEmitter* burst = nullptr;
     for (const auto& child : window.Children()) {
       if (const auto* star = dynamic_cast<const Image*>(child.get())) {
         filled += star->region() == Config::atlas["new_big_star_1"];
         empty += star->region() == Config::atlas["new_empty_star"];
+        rays += star->region() == Config::atlas["splash"];
       }
       if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(child.get())) burst = emitter;
     }
     EXPECT_EQ(filled, stars);
     EXPECT_EQ(empty, 3 - stars);
+    EXPECT_EQ(rays, 0) << "nothing turns behind the stars";
     EXPECT_EQ(Config::three_stars_win, stars == 3);
 
     // Each reached star bursts as it has grown: 0.9, 1.4 and 1.9 s after the window was opened.
