@@ -138,7 +138,7 @@ void LevelManager::FailLevel() {
 
 void LevelManager::onTouch(const Touch& touch) {
   if (touch.phase == TouchPhase::kEnded) board_->EndDrag();
-  if (!winds.IsEmpty()) return LevelScreen::onTouch(touch);
+  if (!winds.IsEmpty()) return onLevelWindowTouch(touch);
   if (touch.phase == TouchPhase::kMoved) board_->HandleMove(touch.position);
   if (touch.phase != TouchPhase::kBegan) return;
   if (DisplayObject* control = ControlUnder(touch)) HandleTouch(*control, touch.position);

@@ -83,6 +83,8 @@ class LevelManager final : public LevelScreen, private BoardListener {
 
   // What the windows' controls do.
   void AddWindowControls();
+  // Takes every touch while a window is open.
+  void onLevelWindowTouch(const Touch& touch);
   void Quit(DisplayObject& control);
   void LeaveLevel(DisplayObject& control);
   void Restart();

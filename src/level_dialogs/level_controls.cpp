@@ -60,6 +60,9 @@ void LevelManager::AddWindowControls() {
   // clang-format on
 }
 
+// The lists in the windows follow the finger by themselves, so this is left with the windows' controls.
+void LevelManager::onLevelWindowTouch(const Touch& touch) { LevelScreen::onTouch(touch); }
+
 void LevelManager::Quit(DisplayObject& control) {
   winds.FadeWindow(control);
   Pop(control);

@@ -67,7 +67,6 @@ void BuildVictory(WindowPattern& window, LevelManager& level) {
   if (score.stars() == kMaxStars) Config::three_stars_win = true;
   PlayEffect("level_win");
 
-  window.AddRays({0, -120});
   AddStars(window, level.data(), score.stars(), -130);
   window.AddText("level_completed", {.at = {0, -5}, .box = {400, 100}, .size = 34});
   window.AddLabel(std::to_string(score.points()), {.at = {0, 65}, .box = {400, 80}, .size = 38});

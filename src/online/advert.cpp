@@ -78,6 +78,14 @@ void AdvertPicLoaded(std::shared_ptr<const Texture> texture) {
   Config::PlaceAdvert();
 }
 
+// The advert window that asked for its page's picture, which has now come.
+void PageLoaded(Container& adv_wind, std::shared_ptr<const Texture> texture) {
+  const Ref<Image> page_pic = adv_wind.Add<Image>(Fitted(std::move(texture), kPageRoom));
+  page_pic->CenterPivot();
+  page_pic->y = -115;
+  page_pic->touchable = false;
+}
+
 }  // namespace
 
 void AdoptAdvert(pugi::xml_node advert_cont) {
@@ -111,10 +119,7 @@ void Config::PlaceAdvert() {
 void Config::PageLoad(Container& window) {
   if (!advert_xml || cur_advert >= std::ssize(advert_xml->pages)) return;
   services->pictures.Load(advert_xml->pages[cur_advert].pic, window, [&window](std::shared_ptr<const Texture> texture) {
-    const Ref<Image> page_pic = window.Add<Image>(Fitted(std::move(texture), kPageRoom));
-    page_pic->CenterPivot();
-    page_pic->y = -115;
-    page_pic->touchable = false;
+    PageLoaded(window, std::move(texture));
   });
 }
 

@@ -14,6 +14,8 @@ class FriendData : public Panel {
 
   void SetSelect(bool select) { ok_sign_->visible = select; }
   bool selected() const { return ok_sign_->visible; }
+  // Does nothing, and nothing calls it: a row is only ever taken out of its list, and Config::all_friends keeps it.
+  void EraseFriend() {}
 
   const std::string id;
   const std::string fr_name;

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
+#include "engine/utf8.h"
 #include "online/score_panel.h"
 #include "online/web_service.h"
 #include "platform/json_answer.h"
@@ -14,6 +17,19 @@ using nlohmann::json;
 
 // Each friend costs a download and a row on the screen, so an absurd answer is cut short.
 constexpr std::ptrdiff_t kMaxFriends = 500;
+constexpr int kLongestScore = 100;  // Fitting an endless one into its box would stall a frame.
+
+// A score is shown as it came, and ordered by the number that it reads as; one that is no number is left out.
+std::optional<FriendScore> AsFriendScore(const json& entry) {
+  const std::optional<std::string> id = AsText(Member(entry, "FBID"));
+  const std::optional<std::string> shown = AsText(Member(entry, "Score"));
+  if (!id || !shown) return std::nullopt;
+  double value = 0;
+  const char* end = shown->data() + shown->size();
+  const auto [stop, error] = std::from_chars(shown->data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return FriendScore{*id, std::string(FirstCharacters(*shown, kLongestScore)), value};
+}
 
 template <typename Friend>
 Message IdList(const std::vector<Friend>& friends) {
@@ -35,9 +51,8 @@ void LevelStateResponse(const json& answer, int level) {
   if (!entries.is_array()) return;
   std::vector<FriendScore> scores;
   for (const json& entry : entries) {
-    const std::optional<std::string> id = AsText(Member(entry, "FBID"));
-    const std::optional<int> score = AsInt(Member(entry, "Score"));
-    if (id && score && std::ssize(scores) < kMaxFriends) scores.push_back({*id, *score});
+    std::optional<FriendScore> score = AsFriendScore(entry);
+    if (score && std::ssize(scores) < kMaxFriends) scores.push_back(std::move(*score));
   }
   if (Config::map) CreateLevelScore(*Config::map, level, scores);
   if (Config::lvl) CreateLevelScore(*Config::lvl, level, scores);

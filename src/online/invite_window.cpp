@@ -1,13 +1,14 @@
 #include "online/invite_window.h"
 
 #include "online/friend_data.h"
+#include "online/list_window.h"
 #include "shell/config.h"
 #include "shell/scroll_list.h"
 
 namespace torvane {
 namespace {
 
-constexpr std::string_view kKind = "invite_friends";
+constexpr std::string_view kKind = kInvitations;
 constexpr Vec2 kSize{800, 712};
 constexpr double kClipHeight = kSize.y - 110;
 constexpr double kButtonsY = kSize.y / 2 - 35;  // On a sill over the frame, clear of the list.
@@ -20,11 +21,14 @@ void Fill(ScrollList& list) {
   list.x = -list.scroll_body->Width() / 2;
 }
 
-// A touch on a row is a tap that flips it, unless it has dragged the list.
-void TouchRow(ScrollList& list, const Touch& touch) {
+// A touch on a row is a tap that flips it, unless it has dragged a list: this one, or another window's that has taken
+// the list role from this one.
+void TouchRow(const WindowStack& winds, const Touch& touch) {
+  const WindowPattern* window = ListWindow(winds);
+  const ScrollList* dragged = window ? ListIn(*window) : nullptr;
   auto* row = dynamic_cast<FriendData*>(touch.target->Parent());
-  if (row && touch.phase == TouchPhase::kEnded && !list.IsDragged()) row->SetSelect(!row->selected());
-  list.Follow(touch, ScrollList::Grip::kAfterSlack);
+  if (row && touch.phase == TouchPhase::kEnded && !(dragged && dragged->IsDragged())) row->SetSelect(!row->selected());
+  FollowInListWindow(winds, touch, ScrollList::Grip::kAfterSlack);
 }
 
 void BuildInvitations(WindowPattern& window, Screen& screen) {
@@ -32,7 +36,7 @@ void BuildInvitations(WindowPattern& window, Screen& screen) {
   list.y = 50 - kSize.y / 2;
   list.SetClip({0, 0, kSize.x, kClipHeight}, ScrollList::Axis::kVertical, kClipHeight);
   list.scroll_body->SetScale(1.2);
-  list.OnTouch(list, [&list](const Touch& touch) { TouchRow(list, touch); });
+  list.OnTouch(list, [&screen](const Touch& touch) { TouchRow(screen.winds, touch); });
   Fill(list);
 
   window.AddPicture("invite_sill", {.at = {0, kButtonsY}});

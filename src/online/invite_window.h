@@ -4,6 +4,8 @@
 
 namespace torvane {
 
+inline constexpr std::string_view kInvitations = "invite_friends";
+
 // Opens "invite_friends" for a player who is logged in, and "need_fb" for any other.
 void OpenInvitations(SocialScreen& screen);
 

@@ -140,13 +140,16 @@ std::vector<LevelScore> ScoresToUpload(const std::set<int>& held_higher) {
   return scores;
 }
 
+// The server only confirms what it was sent, and nothing waits for that.
+void UpdateMapScoresResponse(const json& /*answer*/) {}
+
 void UpdateMapScores(const std::vector<LevelScore>& scores) {
   Message progress = Message::array();
   for (const auto [level, score] : scores) {
     progress.push_back({{"Level", std::to_string(level)}, {"Score", std::to_string(score)}});
   }
   std::reverse(progress.begin(), progress.end());
-  CallWebService("postProgress", {{"User", Config::fb_id}, {"Progress", progress}});
+  CallWebService("postProgress", {{"User", Config::fb_id}, {"Progress", progress}}, UpdateMapScoresResponse);
 }
 
 // A walk that a win left pending would lead the marker away from any other place, perhaps to a closed level.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "online/list_window.h"
 #include "shell/config.h"
 #include "shell/scroll_list.h"
 #include "shell/window_frame.h"
@@ -33,7 +34,12 @@ ScorePanel::ScorePanel(int level)
       invite_button_(AddButton("init_invite", "", {.picture = "fb_quad"})),
       invite_label_(AddText("invite_friends", {})) {
   invite_button_->AnchorAt(kTopLeft);
-  frame_->OnTouch(*this, [this](const Touch& touch) { scroll_cont_->Follow(touch, ScrollList::Grip::kAtOnce); });
+  // The backdrop drags the list of whichever window has the list role, which the invitation window takes over.
+  frame_->OnTouch(*this, [this](const Touch& touch) {
+    if (const auto* screen = dynamic_cast<const Screen*>(Parent())) {
+      FollowInListWindow(screen->winds, touch, ScrollList::Grip::kAtOnce);
+    }
+  });
   AlignScore();
 }
 
@@ -44,7 +50,7 @@ void ScorePanel::ShowScores(std::vector<FriendScore> scores) {
   rows_.clear();
   scroll_cont_->scroll_body->RemoveChildren();
 
-  std::ranges::stable_sort(scores, std::greater(), &FriendScore::score);
+  std::ranges::stable_sort(scores, std::greater(), &FriendScore::value);
   for (const FriendScore& entry : scores) {
     const auto row = std::ranges::find(Config::frs.rbegin(), Config::frs.rend(), entry.fb_id, &FriendRow::id);
     if (entry.fb_id == Config::fb_id) {
@@ -67,12 +73,12 @@ void ScorePanel::SlideIn() {
   Config::tweens().To(*this, 0.5, {.x = rest.x, .y = rest.y});
 }
 
-void ScorePanel::AddRow(const Region& picture, std::string_view player, int score) {
+void ScorePanel::AddRow(const Region& picture, std::string_view player, std::string_view score) {
   Panel& body = *scroll_cont_->scroll_body;
   const Row& row = rows_.emplace_back(
       Row{.picture = body.AddPicture(picture ? picture : Config::atlas["boost_new_4"], {.anchor = kTopLeft}),
           .name = body.AddLabel(player, {.box = {120, 60}, .size = 20, .anchor = kTopLeft}),
-          .score = body.AddLabel(std::to_string(score), {.box = {66, 40}, .size = 20, .anchor = kTopLeft})});
+          .score = body.AddLabel(score, {.box = {66, 40}, .size = 20, .anchor = kTopLeft})});
   const double side = picture ? kPictureSide : kPlaceholderSide;
   row.picture->SetSize({side, side});
 }
@@ -124,11 +130,9 @@ void ScorePanel::AlignScrollCont() {
 }
 
 void CreateLevelScore(Screen& screen, int level, const std::vector<FriendScore>& scores) {
-  if (screen.winds.Find("invite_friends")) return;
-  for (const auto& window : screen.winds.all()) {
-    auto* panel = dynamic_cast<ScorePanel*>(window->pic_cont.get());
-    if (panel && panel->level == level && !window->IsClosing()) panel->ShowScores(scores);
-  }
+  const WindowPattern* window = ListWindow(screen.winds);
+  auto* panel = window ? dynamic_cast<ScorePanel*>(window->pic_cont.get()) : nullptr;
+  if (panel && panel->level == level && !window->IsClosing()) panel->ShowScores(scores);
 }
 
 }  // namespace torvane

@@ -26,6 +26,8 @@ class ScorePanel final : public SidePanel {
 
   void AlignUI() override;
 
+  ScrollList& list() const { return *scroll_cont_; }
+
   const int level;
 
  private:
@@ -36,7 +38,7 @@ class ScorePanel final : public SidePanel {
   };
 
   void SlideIn();
-  void AddRow(const Region& picture, std::string_view player, int score);
+  void AddRow(const Region& picture, std::string_view player, std::string_view score);
   void AlignScore();
   void AlignScrollCont();
 
@@ -47,8 +49,8 @@ class ScorePanel final : public SidePanel {
   std::vector<Row> rows_;
 };
 
-// Hands a level's scores to the panel that waits for them on `screen`. They are dropped when there is none, or when
-// the invitation list lies over it.
+// Hands a level's scores to the panel that waits for them on `screen`. They are dropped unless its window is the list
+// window, open and for that level.
 void CreateLevelScore(Screen& screen, int level, const std::vector<FriendScore>& scores);
 
 }  // namespace torvane

@@ -16,11 +16,20 @@ void PostMessage(std::string_view path, const Message& message, Http::Handler ha
   Config::services->http.PostForm(ServerUrl(path), {{"data", text}}, Config::lifetime, std::move(handler));
 }
 
+namespace {
+
+// Where a request that failed ends. It is not repeated, and whatever waited for its answer stays as it was: a progress
+// recall, for one, ends before it has changed anything.
+void GetError() {}
+
+}  // namespace
+
 void CallWebService(std::string_view operation, const Message& message,
                     std::function<void(const nlohmann::json&)> on_answer) {
   PostMessage(fmt::format("/Torvane/{}.php", operation), message,
               [on_answer = std::move(on_answer)](const Http::Answer& answer) {
-                if (answer && on_answer) on_answer(ParseAnswer(*answer));
+                if (!answer) return GetError();
+                if (on_answer) on_answer(ParseAnswer(*answer));
               });
 }
 

@@ -19,7 +19,8 @@ struct FriendRow {
 // One entry of a level's score list.
 struct FriendScore {
   std::string fb_id;
-  int score = 0;
+  std::string score;  // As the server sent it.
+  double value = 0;   // What the list is ordered by.
 };
 
 struct AdvertPage {

@@ -3,6 +3,7 @@
 #include "engine/particle_emitter.h"
 #include "level/level_fixture.h"
 #include "shell/progress.h"
+#include "shell/scroll_list.h"
 
 namespace torvane {
 namespace {
@@ -273,16 +274,19 @@ TEST_F(WindowsTest, AWinFillsTheStarsItReachedAndBurstsAtEachInTurn) {
     const WindowPattern& window = *LiveLevel().winds.all().back();
     int filled = 0;
     int empty = 0;
+    int rays = 0;
     const ParticleEmitter* burst = nullptr;
     for (const auto& child : window.Children()) {
       if (const auto* star = dynamic_cast<const Image*>(child.get())) {
         filled += star->region() == Config::atlas["new_big_star_1"];
         empty += star->region() == Config::atlas["new_empty_star"];
+        rays += star->region() == Config::atlas["splash"];
       }
       if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(child.get())) burst = emitter;
     }
     EXPECT_EQ(filled, stars);
     EXPECT_EQ(empty, 3 - stars);
+    EXPECT_EQ(rays, 0) << "nothing turns behind the stars";
     EXPECT_EQ(Config::three_stars_win, stars == 3);
 
     // Each reached star bursts as it has grown: 0.9, 1.4 and 1.9 s after the window was opened.
@@ -375,6 +379,89 @@ TEST_F(WindowsTest, TheFriendsScoresFollowTheFingerDownTheColumnAndAlongTheStrip
   rig.Turn();
   rig.Wait();
   for (const Case& test : {Case{{-100, -30}, {-100, 0}}, Case{{150, 0}, {100, 0}}}) drag({200, 600}, test);
+}
+
+TEST_F(WindowsTest, OverTheVictoryWindowTheInvitationListTakesTheDragsOfTheScoresPanel) {
+  rig.social.logged_in = true;
+  rig.Preset("fb_id", R"("100")");
+  for (int id = 1; id <= 30; ++id) rig.social.invitable->push_back({std::to_string(id), "Friend", ""});
+  std::string answer = R"({"FriendsScore":[{"FBID":"100","Score":"5000"})";
+  for (int id = 1; id <= 12; ++id) answer += fmt::format(R"(,{{"FBID":"{}","Score":"{}"}})", id, id * 10);
+  rig.http.Serve("levelState.php", answer + "]}");
+  SetStars(10, 20, 30);
+  Open();
+  for (int id = 1; id <= 12; ++id) Config::frs.push_back({.id = std::to_string(id), .name = "Friend"});
+  ASSERT_TRUE(PlayToEnd(rig));
+  const Panel& scores = *LiveLevel().winds.Find("victory")->pic_cont->Find<ScrollList>("scroll_cont")->scroll_body;
+  const Vec2 on_panel{90, 400};
+
+  rig.TapAndWait("init_invite");
+  const Panel& invitations = *LiveLevel().winds.Find("invite_friends")->Find<ScrollList>("scroll_cont")->scroll_body;
+  ASSERT_FALSE(invitations.Children().empty());
+  rig.Drag(on_panel, on_panel + Vec2{0, -100});
+  rig.Wait();
+  EXPECT_EQ(scores.y, 0);
+  EXPECT_LT(invitations.y, -50);
+
+  rig.TapAndWait("close_inviter");
+  rig.Drag(on_panel, on_panel + Vec2{0, -100});
+  rig.Wait();
+  EXPECT_NEAR(scores.y, -100, 0.01);
+}
+
+TEST_F(WindowsTest, OnlyTheListWindowTakesAScoreAnswer) {
+  rig.social.logged_in = true;
+  rig.social.invitable = {{"7", "Ada", ""}};
+  rig.Preset("fb_id", R"("100")");
+  SetStars(10, 20, 30);
+  Open();
+  ASSERT_TRUE(PlayToEnd(rig));
+  const auto answer = [](std::string_view score) {
+    return fmt::format(R"({{"FriendsScore":[{{"FBID":"100","Score":"{}"}}]}})", score);
+  };
+  struct Case {
+    std::string_view score;
+    std::function<void()> before;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"111", [] { Config::lvl->CreateWindow("progress_upgraded"); }, false},
+      // A window that has gone hands the role on to the one beneath.
+      {"222", [this] { rig.TapAndWait("no"); }, true},
+      {"333", [this] { rig.TapAndWait("init_invite"); }, false},
+      // Closing the invitation window hands the role back at once.
+      {"444", [this] { rig.Tap("close_inviter"); }, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.score);
+    test.before();
+    if (&test != &cases[0]) Config::AskScore(kNumber, Config::frs);  // The victory window asked for the first.
+    rig.http.Reply("levelState.php", answer(test.score));
+    EXPECT_EQ(rig.Shows(test.score), test.shown);
+  }
+}
+
+TEST_F(WindowsTest, AScoreIsShownAsItCameAndOrderedByItsValue) {
+  rig.social.logged_in = true;
+  rig.Preset("fb_id", R"("100")");
+  rig.http.Serve("levelState.php", R"({"FriendsScore":[{"FBID":"100","Score":"0950"},{"FBID":"9","Score":"99.5"},)"
+                                   R"({"FBID":"8","Score":99.9},{"FBID":"7","Score":"3000000000"}]})");
+  SetStars(10, 20, 30);
+  Open();
+  Config::frs = {{.id = "7", .name = "Big"}, {.id = "8", .name = "Nine"}, {.id = "9", .name = "Half"}};
+  ASSERT_TRUE(PlayToEnd(rig));
+  std::vector<std::pair<double, std::string>> texts;
+  LiveLevel().winds.Find("victory")->pic_cont->ForEachDescendant([&texts](const DisplayObject& object) {
+    const auto* field = dynamic_cast<const TextField*>(&object);
+    if (field && field->Parent()->Parent()->name == "scroll_cont") {
+      texts.emplace_back(field->StageBounds().y, field->text());
+    }
+  });
+  std::ranges::sort(texts);
+  std::vector<std::string> top_down;
+  for (const auto& [y, text] : texts) top_down.push_back(text);
+  EXPECT_THAT(top_down,
+              ElementsAre("Big", "3000000000", Config::Text("you_text"), "0950", "Nine", "99.9", "Half", "99.5"));
 }
 
 TEST_F(WindowsTest, TheFriendsScoresListKnownPlayersHighestFirstAndANumberForANameStaysAName) {
