@@ -15,10 +15,12 @@ void Call(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-// The orientation's window scale, or as much less as it takes to fit the stage.
+// The orientation's window scale, or as much less as it takes to fit the stage. The window stands on the stage's
+// centre line, so its wider half decides: a close cross that juts out on the right stays on the stage.
 double FittedScale(const WindowPattern& window) {
   const double scale = Config::IsPortrait() ? Config::wind_scale_port : Config::wind_scale_land;
-  return std::min(scale, Config::space / window.LocalBounds().width);
+  const Rect bounds = window.LocalBounds();
+  return std::min(scale, Config::space / (2 * std::max(-bounds.x, bounds.Right())));
 }
 
 }  // namespace
