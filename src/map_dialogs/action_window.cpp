@@ -19,10 +19,11 @@ std::string CaptionId(const ActionData& offer) {
   return offer.mes + "_" + std::to_string(Config::services->clock.LocalNow().weekday);
 }
 
-// The row runs from the last item to the first. A refill shows its five on the heart.
+// The row runs from the last item to the first, without those of an unknown kind. A refill shows its five on the heart.
 void BuildActionWindow(WindowPattern& window, const ActionData& offer) {
   std::vector<RowItem> items;
   for (const RewardItem& item : offer.items | std::views::reverse) {
+    if (!item.IsKnown()) continue;
     const bool refill = item.kind == RewardKind::kHearts;
     items.push_back({.picture = IconOf(item),
                      .caption = std::to_string(refill ? kMaxHearts : item.cnt),

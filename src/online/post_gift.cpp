@@ -26,7 +26,9 @@ void AddShareButton(WindowPattern& window, double x) {
 
 void BuildPostOffer(WindowPattern& window) {
   std::vector<RowItem> items;
-  for (const RewardItem& item : Config::locs->post_gift) items.push_back({IconOf(item), std::to_string(item.cnt)});
+  for (const RewardItem& item : Config::locs->post_gift) {
+    if (item.IsKnown()) items.push_back({IconOf(item), std::to_string(item.cnt)});
+  }
   AddMessage(window, "post_offer_txt");
   AddItemRow(window, items, {.top = -70, .shrink_to_fit = true});
   window.AddCloseCross("no");

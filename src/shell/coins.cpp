@@ -13,9 +13,11 @@ void AddCoins(int amount) {
   if (Config::map) Config::map->ShowCoins();
 }
 
+void RunOpenBank(int missing) { Config::main->GenerateBank(missing); }
+
 bool SpendCoins(int price) {
   if (Config::coins < price) {
-    Config::main->GenerateBank(price - Config::coins);
+    RunOpenBank(price - Config::coins);
     return false;
   }
   AddCoins(-price);

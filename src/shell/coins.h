@@ -9,6 +9,9 @@ namespace torvane {
 
 void AddCoins(int amount);
 
+// Opens the bank over the current screen, telling how many coins a price lacks.
+void RunOpenBank(int missing);
+
 // When coins are short, takes nothing and opens the bank over the current screen instead.
 [[nodiscard]] bool SpendCoins(int price);
 

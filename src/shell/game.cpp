@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <vector>
 
 #include "platform/attribution.h"
 #include "platform/graphics.h"
@@ -93,6 +95,22 @@ bool Game::IsEnteringLevel() const {
 }
 
 Screen& Game::FrontScreen() const { return overlay_bank_ ? *overlay_bank_ : *screen_; }
+
+bool Game::TakesTouch(const Screen& screen, const DisplayObject& object) const {
+  if (&FrontScreen() != &screen) return false;
+  if (!dark_) return true;
+  // The two meet in the nearest container that holds both; what is drawn later there lies on top.
+  std::vector<const DisplayObject*> under_dark;
+  for (const DisplayObject* step = dark_.get(); step; step = step->Parent()) under_dark.push_back(step);
+  for (const DisplayObject* step = &object; step->Parent(); step = step->Parent()) {
+    if (step == dark_.get()) return false;
+    const Container& meeting = *step->Parent();
+    const auto found = std::ranges::find(under_dark, &meeting);
+    if (found == under_dark.end()) continue;
+    return found != under_dark.begin() && meeting.IndexOf(*step) > meeting.IndexOf(**std::prev(found));
+  }
+  return false;
+}
 
 void Game::DecideWhatToDo() {
   const Step* step = FindStep(next_step_);

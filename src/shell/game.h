@@ -37,6 +37,9 @@ class Game : public Container {
   Screen& FrontScreen() const;
   // Whether that is `screen`, with no transition over it.
   bool IsInFront(const Screen& screen) const { return !IsInTransition() && &FrontScreen() == &screen; }
+  // Whether a touch on `object`, of `screen`, reaches it: the screen is in front, and no transition lies over the
+  // object. What a screen adds after DarkFirst lies over the transition, and takes taps while it fades out.
+  bool TakesTouch(const Screen& screen, const DisplayObject& object) const;
 
  private:
   enum class Place { kMenu, kMap, kLevel, kSpin, kBank, kUpgrade };

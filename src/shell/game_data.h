@@ -13,10 +13,15 @@
 
 namespace torvane {
 
-enum class RewardKind { kCoins, kHearts, kUnlimitedHearts, kBooster };
+// kUnknown is a kind that a newer server knows and this game does not. Such an item is kept where it stands in its
+// list, grants nothing and is left out of every row and notice; only a prize of the daily spin can still be drawn and
+// shown in its box.
+enum class RewardKind { kCoins, kHearts, kUnlimitedHearts, kBooster, kUnknown };
 
 // One thing that a gift, an offer or a prize gives.
 struct RewardItem {
+  bool IsKnown() const { return kind != RewardKind::kUnknown; }
+
   RewardKind kind = RewardKind::kCoins;
   BoosterId booster = BoosterId::kOneCell;  // Only for kBooster.
   int cnt = 0;
@@ -144,7 +149,7 @@ struct GameData {
   OfferTen offer_ten;
   Gift gift;
   RateBox rate_box;
-  std::vector<RewardItem> post_gift;  // Boosters only.
+  std::vector<RewardItem> post_gift;  // Boosters, or of an unknown kind.
 
   std::vector<ActionData> actions;
   std::vector<PostData> posts;

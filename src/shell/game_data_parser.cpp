@@ -1,6 +1,8 @@
 #include "shell/game_data_parser.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -24,9 +26,19 @@ constexpr Choices<RewardKind, 2> kHeartPrizes = {{
     {"unlim", RewardKind::kUnlimitedHearts},
 }};
 
-// Each list allows more than the one before: the post gift, the start gift, a timed offer.
+// What a text names among the choices, or an item of a kind that this game does not know.
+template <std::size_t kCount>
+RewardKind KindOf(std::string_view text, const Choices<RewardKind, kCount>& choices) {
+  const auto* found = std::ranges::find(choices, text, &std::pair<std::string_view, RewardKind>::first);
+  return found == choices.end() ? RewardKind::kUnknown : found->second;
+}
+
+// Each list allows more than the one before: the post gift, the start gift, a timed offer. An item of any other id
+// comes from a newer server; it is kept, and neither its count nor anything else of it is read.
 RewardItem ParseBoosterItem(const DataElement& item) {
-  return {.kind = RewardKind::kBooster, .booster = item.Booster("id"), .cnt = item.Int("cnt")};
+  const std::optional<BoosterId> booster = BoosterIdFromText(item.View("id"));
+  if (!booster) return {.kind = RewardKind::kUnknown};
+  return {.kind = RewardKind::kBooster, .booster = *booster, .cnt = item.Int("cnt")};
 }
 
 RewardItem ParseGiftItem(const DataElement& item) {
@@ -132,10 +144,16 @@ std::vector<BoosterData> ParseBoosters(const DataElement& element) {
   return boosters;
 }
 
+// A prize of a kind that this game does not know still weighs in the draw and shows its picture and count in its box,
+// so those are checked as for any prize.
 SpinPrize ParsePrize(const DataElement& element) {
-  RewardItem item{.kind = element.OneOf("id", kPrizeKinds), .cnt = element.Int("cnt")};
-  if (item.kind == RewardKind::kHearts) item.kind = element.OneOf("type", kHeartPrizes);
-  if (item.kind == RewardKind::kBooster) item.booster = element.Booster("type");
+  RewardItem item{.kind = KindOf(element.View("id"), kPrizeKinds), .cnt = element.Int("cnt")};
+  if (item.kind == RewardKind::kHearts) item.kind = KindOf(element.View("type"), kHeartPrizes);
+  if (item.kind == RewardKind::kBooster) {
+    const std::optional<BoosterId> booster = BoosterIdFromText(element.View("type"));
+    item.booster = booster.value_or(item.booster);
+    if (!booster) item.kind = RewardKind::kUnknown;
+  }
   return {.item = item, .icon = element.Picture("icon"), .chance = element.Real("chance")};
 }
 

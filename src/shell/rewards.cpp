@@ -8,13 +8,14 @@
 namespace torvane {
 namespace {
 
-// Returns the count to show for the item.
+// Returns the count to show for the item. A booster item of count 0 gives a pack, and its notice still says 0.
 int Give(const RewardItem& item) {
   switch (item.kind) {
     case RewardKind::kCoins: AddCoins(item.cnt); return item.cnt;
     case RewardKind::kHearts: RefillHearts(); return kMaxHearts;
     case RewardKind::kUnlimitedHearts: GrantUnlimitedHearts(); return kMaxHearts;
-    case RewardKind::kBooster: return PlusBuff(item.booster, item.cnt);
+    case RewardKind::kBooster: PlusBuff(item.booster, item.cnt); return item.cnt;
+    case RewardKind::kUnknown: return 0;
   }
   return 0;
 }
@@ -23,6 +24,7 @@ int Give(const RewardItem& item) {
 
 InfoNotify Grant(const RewardItem& item) {
   InfoNotify notice{.mes = Config::Text("got_text")};
+  if (!item.IsKnown()) return notice;
   notice.Add(IconOf(item), Give(item));
   if (item.kind == RewardKind::kHearts) notice.name = "heart";
   if (item.kind == RewardKind::kUnlimitedHearts) notice.name = InfoNotify::kUnlimitedHearts;
@@ -32,6 +34,7 @@ InfoNotify Grant(const RewardItem& item) {
 InfoNotify GrantAll(std::span<const RewardItem> items, std::string_view message_id) {
   InfoNotify notice{.mes = Config::Text(message_id)};
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    if (!item->IsKnown()) continue;
     const int count = Give(*item);
     notice.Add(IconOf(*item), item->kind == RewardKind::kUnlimitedHearts ? InfoNotify::kEndlessCount : count);
   }

@@ -34,7 +34,7 @@ void Screen::onTouch(const Touch& touch) {
 }
 
 DisplayObject* Screen::ControlUnder(const Touch& touch) const {
-  if (!Config::main->IsInFront(*this)) return nullptr;
+  if (!touch.target || !Config::main->TakesTouch(*this, *touch.target)) return nullptr;
   for (const DisplayObject* object = touch.target; object; object = object->Parent()) {
     if (!object->touchable || !object->visible) return nullptr;
   }

@@ -15,10 +15,12 @@ void Call(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-// The orientation's window scale, or as much less as it takes to fit the stage.
+// The orientation's window scale, or as much less as it takes to fit the stage. The window stands on the stage's
+// centre line, so its wider half decides: a close cross that juts out on the right stays on the stage.
 double FittedScale(const WindowPattern& window) {
   const double scale = Config::IsPortrait() ? Config::wind_scale_port : Config::wind_scale_land;
-  return std::min(scale, Config::space / window.LocalBounds().width);
+  const Rect bounds = window.LocalBounds();
+  return std::min(scale, Config::space / (2 * std::max(-bounds.x, bounds.Right())));
 }
 
 }  // namespace
@@ -108,12 +110,14 @@ void WindowStack::Fade(WindowPattern& window) {
 }
 
 void WindowStack::CheckWindows() {
-  DisposeIf([](const WindowPattern& window) { return window.IsClosing() && window.scale_x < kDisposableScale; });
-  Call(hooks.after_disposal);
+  const int disposed =
+      DisposeIf([](const WindowPattern& window) { return window.IsClosing() && window.scale_x < kDisposableScale; });
+  for (int i = 0; i < disposed; ++i) Call(hooks.after_disposal);
   if (winds_.empty()) Call(hooks.on_empty);
 }
 
-void WindowStack::DisposeIf(const std::function<bool(const WindowPattern&)>& condition) {
+int WindowStack::DisposeIf(const std::function<bool(const WindowPattern&)>& condition) {
+  int disposed = 0;
   for (auto i = std::ssize(winds_) - 1; i >= 0; --i) {
     const Ref<WindowPattern> window = winds_[i];
     if (!condition(*window)) continue;
@@ -122,8 +126,10 @@ void WindowStack::DisposeIf(const std::function<bool(const WindowPattern&)>& con
     Config::tweens().Remove(*window);
     if (window->pic_cont) window->pic_cont->RemoveFromParent();
     window->RemoveFromParent();
+    ++disposed;
   }
   if (winds_.empty() && wind_black_) std::exchange(wind_black_, nullptr)->RemoveFromParent();
+  return disposed;
 }
 
 }  // namespace torvane

@@ -27,8 +27,8 @@ class WindowStack {
   struct Hooks {
     std::function<void()> before_open;
     std::function<void()> after_open;
-    std::function<void()> after_disposal;
-    std::function<void()> on_empty;  // After the disposal of the last one.
+    std::function<void()> after_disposal;  // Once for each window disposed of.
+    std::function<void()> on_empty;        // After the disposal of the last one.
   };
 
   WindowStack(Panel& parent, const WindowOptions& options) : parent_(parent), options_(options) {}
@@ -63,7 +63,8 @@ class WindowStack {
   double PortraitY(const WindowPattern& window) const;
   void Fade(WindowPattern& window);
   void CheckWindows();
-  void DisposeIf(const std::function<bool(const WindowPattern&)>& condition);
+  // Returns how many it disposed of.
+  int DisposeIf(const std::function<bool(const WindowPattern&)>& condition);
 
   Panel& parent_;
   WindowOptions options_;

@@ -105,6 +105,29 @@ TEST(GameDataParser, ReadsEachListInItsOwnWords) {
   EXPECT_TRUE(data.FindLot("big")->unlimited_hearts);
 }
 
+TEST(GameDataParser, KeepsItemsOfKindsThatANewerServerKnows) {
+  const GameData data = Parse({{R"(id="coin" cnt="20")", R"(id="gem" cnt="many")"},
+                               {R"(id="switch" cnt)", R"(id="coin" cnt)"},
+                               {R"(<item id="heart"/>)", R"(<item id="wand" cnt="-1"/>)"},
+                               {R"(type="unlim")", R"(type="double")"},
+                               {R"(type="total")", R"(type="wand")"},
+                               {R"(<item id="coins")", R"(<item id="gems" cnt="4" chance="3")"}});
+  const auto unknown = FieldsAre(RewardKind::kUnknown, testing::_, 0);
+  EXPECT_THAT(data.gift.items, ElementsAre(unknown, FieldsAre(RewardKind::kBooster, BoosterId::kCross, 1)));
+  EXPECT_THAT(data.post_gift, ElementsAre(unknown)) << "the post gift gives boosters only";
+  EXPECT_THAT(data.actions[0].items, ElementsAre(FieldsAre(RewardKind::kUnlimitedHearts, testing::_, 0), unknown));
+  EXPECT_EQ(data.daily_spin.prize[0].item.kind, RewardKind::kUnknown);
+  EXPECT_EQ(data.daily_spin.prize[0].chance, 2.5);
+  EXPECT_EQ(data.daily_spin.prize[1].item.kind, RewardKind::kUnknown);
+  EXPECT_THAT(data.daily_spin.demo_prize[0].item, FieldsAre(RewardKind::kUnknown, testing::_, 4));
+  EXPECT_EQ(data.daily_spin.demo_prize[0].chance, 3);
+
+  // A prize of any kind shows its picture and its count in its box.
+  const auto refused = ThrowsMessage<DataError>(HasSubstr("demo_prize/item"));
+  EXPECT_THAT([] { Parse({{R"(<item id="coins" icon="pic")", R"(<item id="gems" icon="gone")"}}); }, refused);
+  EXPECT_THAT([] { Parse({{R"(<item id="coins")", R"(<item id="gems" cnt="many")"}}); }, refused);
+}
+
 TEST(GameDataParser, ReadsALevelAndItsTutorial) {
   using enum CellCode;
   const GameData data = Parse();
@@ -151,14 +174,12 @@ TEST(GameDataParser, RefusesWhatWouldBreakTheGameAndNamesThePlace) {
       {"1800.9", "soon", "is not a number"},
       {"cooldown", "other", "/locs/config/cooldown: cd_time=\"\""},
       {R"(cost="9")", R"(cost="-9")", "heart_coin: cost"},
-      {R"(id="switch" cnt)", R"(id="coin" cnt)", "post_gift/item: id=\"coin\" is not a booster"},
       {R"(period="90")", "", "/locs/actions/action[2]: period"},
       {R"(show_once="true")", R"(day_influence="true")", "lacks the string \"text_0\""},
       {R"(desc_id="text")", R"(desc_id="text_2")", "lacks the string \"text_2_2\""},
       {R"(action="text")", R"(action="russian")", "item[2]: the English table lacks the string \"russian\""},
       {R"(boost id="total")", R"(boost id="plus_time")", "\"total\" must be listed once"},
       {R"(id="cross" icon="pic")", R"(id="cross" icon="gone")", "boost[3]: icon=\"gone\" is not in the common atlas"},
-      {R"(type="unlim")", "", "prize/item[1]: type"},
       {R"(key="small")", R"(key="big")", "two lots have the key"},
       {"quad", "other", "/locs/loc: a map needs a level"},
       {R"(loc atlas="bitmap")", R"(loc atlas="gone")", "loc: atlas=\"gone\""},

@@ -114,6 +114,28 @@ TEST(Transition, FollowsTheDeviceWhenItTurns) {
   }
 }
 
+TEST(Transition, WhatTheNewScreenLaysOverItTakesTapsWhileItFadesOut) {
+  Rig rig;
+  rig.PresetProgress(14);
+  rig.OpenMap();
+  rig.Wait();
+  // A touch that began on the map before the transition ends under it, and opens nothing.
+  rig.Press(rig.Reach("lev_15").value());
+  Config::cur_lev = 15;
+  Config::main->CreateDark("from_map_to_level");
+  rig.Run(10);
+  rig.Release({Config::space / 2, 320});
+  EXPECT_TRUE(Config::map->winds.IsEmpty());
+  rig.Run(30);
+  ASSERT_NE(Config::lvl, nullptr);
+  ASSERT_TRUE(Config::main->IsInTransition());
+
+  // The level opens its start window after laying the transition over what it had built.
+  rig.Tap("level_starter");
+  EXPECT_TRUE(Config::main->IsInTransition());
+  EXPECT_TRUE(rig.Windows().empty()) << "the start window closes at once";
+}
+
 TEST(Transition, EveryStepLeadsWhereItSaysAndLeavesNothingBehind) {
   Rig rig;
   rig.OpenMap();

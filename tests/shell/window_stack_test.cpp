@@ -70,6 +70,21 @@ TEST_F(Windows, GoWithAllTheyHoldEvenIfTheDeviceTurnsWhileTheyFade) {
   EXPECT_EQ(emptied, 1);
 }
 
+TEST_F(Windows, RunTheScreensHookOnceForEachWindowDisposedOf) {
+  rig.Resize(360, 640);  // Upright a closing window can be disposed of by another's close.
+  int disposals = 0;
+  winds().hooks.after_disposal = [&disposals] { ++disposals; };
+  OpenShop();
+  OpenShop();
+  rig.Wait();
+  winds().FadeWindow(*winds().all().front());
+  rig.Run(10);
+  winds().FadeWindow(*winds().all().back());
+  rig.Wait();
+  EXPECT_TRUE(winds().IsEmpty());
+  EXPECT_EQ(disposals, 2);
+}
+
 TEST_F(Windows, TwoFingersOnOneButtonBuyOnce) {
   OpenShop();
   rig.Wait();

@@ -129,7 +129,10 @@ void SpinManager::OpenAll() {
 
 void SpinManager::RunReward() {
   getButton_->touchable = false;
-  winds.notifs.push_back(Grant(box_cont_->aim_box()->gift_data().item));
+  const RewardItem& prize = box_cont_->aim_box()->gift_data().item;
+  // A prize of a kind that the game does not know grants nothing, so no notice holds the spin up.
+  if (!prize.IsKnown()) return ReturnStart();
+  winds.notifs.push_back(Grant(prize));
   winds.CheckNotifs();
 }
 
