@@ -171,9 +171,10 @@ void LevelManager::TouchCell(Cell cell, Vec2 position) {
 void LevelManager::TapBooster(DisplayObject& control) {
   auto& button = dynamic_cast<BuffBtn&>(control);
   const bool taught = tutorial_->IsActive();
-  if (!boosters_->TakesTaps() || !tutorial_->CheckBooster(button.booster.id)) return;
+  if (!tutorial_->CheckBooster(button.booster.id)) return;
+  // The step is over even when pending work makes the button ignore the tap; the treat waits for the next use.
   if (taught) boosters_->tut_buff = true;
-  boosters_->Tap(button);
+  if (boosters_->TakesTaps()) boosters_->Tap(button);
 }
 
 void LevelManager::Framer() {

@@ -29,8 +29,7 @@ void Tutorial::AlignUI() {
 
 bool Tutorial::CheckTutorZones(Cell cell) {
   if (!IsActive()) return true;
-  // A busy board would ignore the tap, and the step would be over without its lesson.
-  if (!step() || board_.IsBusy()) return false;
+  if (!step()) return false;
   const std::vector<TutorCell>& cells = step()->cells;
   const auto listed = std::find_if(cells.rbegin(), cells.rend(), [cell](const auto& each) { return IsAt(each, cell); });
   if (listed == cells.rend()) return false;

@@ -25,7 +25,8 @@ class Tutorial : public Container {
   void RunTutorial();
   void AlignUI();
 
-  // These say whether a touch on a cell, a swipe or a tap on a booster may go ahead.
+  // These say whether a touch on a cell, a swipe or a tap on a booster may go ahead. A listed tap ends its step even
+  // when the board is too busy to take it.
   bool CheckTutorZones(Cell cell);
   bool CheckTutorAction(Cell from, Direction direction);
   bool CheckBooster(BoosterId id);

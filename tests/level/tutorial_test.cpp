@@ -83,5 +83,31 @@ TEST_F(TutorialTest, TaughtBoostersWorkWithoutStockAndNeverGoBelowNone) {
   EXPECT_EQ(Config::buff_save.at("plus_move"), -1);
 }
 
+// The board ignores what it is given while its swap is under way, but the lesson's step is over all the same.
+TEST_F(TutorialTest, ATapThatTheStepListsEndsItWhileTheBoardIsBusy) {
+  level.buffs = {kOneCell};
+  AddStep({.cells = {{kMatch.row, kMatch.column, TutorMove::kUp}}});
+  AddStep({.cells = {{0, 4, TutorMove::kClick}}});
+  AddStep({.boosters = {kOneCell}});
+  AddStep({.mascot = true});
+  Play();
+  rig.Wait();
+  const TutorStep* first = tutorial().step();
+  SwipeCell(rig, kMatch, Direction::kUp);
+  ASSERT_TRUE(board().HasPendingWork());
+
+  rig.TapAt(CellPosition({0, 4}));
+  EXPECT_EQ(tutorial().step(), first + 2);
+  TapBooster(rig, kOneCell);
+  EXPECT_EQ(tutorial().step(), first + 3);
+  EXPECT_TRUE(board().HasPendingWork());
+  EXPECT_FALSE(LiveLevel().boosters().IsSelecting());
+  EXPECT_TRUE(LiveLevel().boosters().tut_buff);
+
+  WaitForRest(rig);
+  EXPECT_EQ(rules().limit.moves_cnt(), 19);
+  EXPECT_EQ(tutorial().step(), first + 3);
+}
+
 }  // namespace
 }  // namespace torvane
