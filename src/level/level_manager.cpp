@@ -105,8 +105,9 @@ void LevelManager::CreateLayers() {
   flights_ = Add<GoalFlights>(*rules_, *cont_left_, *data_);
   texts_ = Add<FloatingTexts>(*board_, data_->part_star);
   AddChild(overlay_);
-  tutorial_ = Add<Tutorial>(data_->FindTutorial(place_.cur_map, place_.cur_loc), *board_,
-                            TutorAnchors{board_->char_cont().get(), cont_left_.get(), &cont_right_->int_cont()});
+  tutorial_ =
+      Add<Tutorial>(*board_, TutorAnchors{board_->char_cont().get(), cont_left_.get(), &cont_right_->int_cont()});
+  tutorial_->CheckTutorActive(*data_, place_.cur_map, place_.cur_loc);
   boosters_ = std::make_unique<Boosters>(Boosters::Setup{.screen = *this,
                                                          .board = *board_,
                                                          .limit = rules_->limit,

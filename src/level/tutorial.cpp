@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "shell/game_data.h"
 
 namespace torvane {
 namespace {
@@ -16,6 +17,8 @@ std::optional<Direction> DirectionOf(TutorMove move) {
                                                                    Direction::kUp, Direction::kDown};
   return kDirections[static_cast<std::size_t>(move)];
 }
+
+void Tutorial::CheckTutorActive(const GameData& data, int map, int level) { script_ = data.FindTutorial(map, level); }
 
 void Tutorial::RunTutorial() {
   board_.HideTips();
