@@ -105,8 +105,9 @@ void LevelManager::CreateLayers() {
   flights_ = Add<GoalFlights>(*rules_, *cont_left_, *data_, *this, [this] { board_->ResumeSettle(); });
   texts_ = Add<FloatingTexts>(*board_, data_->part_star);
   AddChild(overlay_);
-  tutorial_ = Add<Tutorial>(data_->FindTutorial(place_.cur_map, place_.cur_loc), *board_,
-                            TutorAnchors{board_->char_cont().get(), cont_left_.get(), &cont_right_->int_cont()});
+  tutorial_ =
+      Add<Tutorial>(*board_, TutorAnchors{board_->char_cont().get(), cont_left_.get(), &cont_right_->int_cont()});
+  tutorial_->CheckTutorActive(*data_, place_.cur_map, place_.cur_loc);
   boosters_ = std::make_unique<Boosters>(Boosters::Setup{.screen = *this,
                                                          .board = *board_,
                                                          .limit = rules_->limit,
@@ -165,9 +166,10 @@ void LevelManager::TouchCell(Cell cell, Vec2 position) {
 void LevelManager::TapBooster(DisplayObject& control) {
   auto& button = dynamic_cast<BuffBtn&>(control);
   const bool taught = tutorial_->IsActive();
-  if (!boosters_->TakesTaps() || !tutorial_->CheckBooster(button.booster.id)) return;
+  if (!tutorial_->CheckBooster(button.booster.id)) return;
+  // The step is over even when pending work makes the button ignore the tap; the treat waits for the next use.
   if (taught) boosters_->tut_buff = true;
-  boosters_->Tap(button);
+  if (boosters_->TakesTaps()) boosters_->Tap(button);
 }
 
 // A notice that opens here stops the loop from the next frame on; this one runs to its end.

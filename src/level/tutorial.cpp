@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "shell/game_data.h"
 
 namespace torvane {
 namespace {
@@ -17,6 +18,8 @@ std::optional<Direction> DirectionOf(TutorMove move) {
   return kDirections[static_cast<std::size_t>(move)];
 }
 
+void Tutorial::CheckTutorActive(const GameData& data, int map, int level) { script_ = data.FindTutorial(map, level); }
+
 void Tutorial::RunTutorial() {
   board_.HideTips();
   overlay_ = Add<TutorialOverlay>(anchors_);
@@ -29,8 +32,7 @@ void Tutorial::AlignUI() {
 
 bool Tutorial::CheckTutorZones(Cell cell) {
   if (!IsActive()) return true;
-  // A busy board would ignore the tap, and the step would be over without its lesson.
-  if (!step() || board_.IsBusy()) return false;
+  if (!step()) return false;
   const std::vector<TutorCell>& cells = step()->cells;
   const auto listed = std::find_if(cells.rbegin(), cells.rend(), [cell](const auto& each) { return IsAt(each, cell); });
   if (listed == cells.rend()) return false;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr Vec2 kMascotAt{220, -20};
 constexpr Vec2 kMouthOffset{7, -10};
-constexpr Vec2 kMascotArrowTip{150, -128};
 constexpr std::array kMascotShrinks = {1.0, 0.95, 0.9, 0.8, 0.7, 0.6, 0.5};
 
 struct ArrowPose {
@@ -32,17 +31,37 @@ constexpr std::array<ArrowPose, 4> kArrowPoses = {{
 
 const ArrowPose& PoseOf(PointerPos pos) { return kArrowPoses[static_cast<std::size_t>(pos)]; }
 
-Ref<Image> AddNudgingArrow(Panel& parent, const ArrowPose& pose, Vec2 tip, double scale) {
-  auto arrow = parent.AddPicture("small_arrow", {.at = tip, .scale = scale, .anchor = {1, 0.5}});
-  arrow->name = pose.name;
-  arrow->rotation = pose.rotation;
-  arrow->scale_x *= pose.mirror;
-  const Vec2 nudged = tip + pose.nudge;
-  Config::tweens().To(*arrow, 0.5, {.x = nudged.x, .y = nudged.y}, {.repeat = kForever, .reverse = true});
-  return arrow;
+bool Within(const Rect& room, const Rect& part) {
+  return part.x >= room.x && part.y >= room.y && part.Right() <= room.Right() && part.Bottom() <= room.Bottom();
 }
 
 }  // namespace
+
+TutorArrow::TutorArrow(const TutorPointer& pointer)
+    : Image(Config::atlas["small_arrow"]), tut_x(pointer.x), tut_y(pointer.y), pos_(pointer.pos) {
+  const ArrowPose& pose = PoseOf(pos_);
+  AnchorAt({1, 0.5});
+  name = pose.name;
+  rotation = pose.rotation;
+  touchable = false;
+}
+
+void TutorArrow::Place(Vec2 corner, double board_scale) {
+  const ArrowPose& pose = PoseOf(pos_);
+  Tweens& tweens = Config::tweens();
+  tweens.Remove(*this);
+  const Vec2 tip = corner + Vec2{tut_x, tut_y} * board_scale;
+  MoveTo(tip);
+  SetScale(board_scale);
+  scale_x *= pose.mirror;
+  const Vec2 nudged = tip + pose.nudge;
+  tweens.To(*this, 0.5, {.x = nudged.x, .y = nudged.y}, {.repeat = kForever, .reverse = true});
+}
+
+Rect TutorArrow::Sweep() const {
+  const Rect rest = Bounds();
+  return rest.Union({rest.Corner() + PoseOf(pos_).nudge, rest.Size()});
+}
 
 TutorialOverlay::TutorialOverlay(const TutorAnchors& anchors)
     : anchors_(anchors), dark_cont_(Add<Panel>()), mascot_cont_(Add<Panel>()), speaker_(mascot_cont_->Add<Panel>()) {
@@ -52,7 +71,6 @@ TutorialOverlay::TutorialOverlay(const TutorAnchors& anchors)
   mouth->CenterPivot();
   mouth->MoveTo(kMascotAt + kMouthOffset);
   mouth->touchable = false;
-  mascot_arrow_ = AddNudgingArrow(*speaker_, PoseOf(PointerPos::kRight), kMascotArrowTip, 1);
   mes_txt_ = mascot_cont_->AddLabel("", {.box = {240, 140}, .size = 20});
 }
 
@@ -60,8 +78,10 @@ void TutorialOverlay::Show(const TutorStep& step) {
   const TutorMessage& message = step.message;
   Tweens& tweens = Config::tweens();
   step_ = &step;
+  for (const auto& arrow : pointers_) arrow->RemoveFromParent();
+  pointers_.clear();
+  for (const TutorPointer& pointer : step.pointers) pointers_.push_back(dark_cont_->Add<TutorArrow>(pointer));
   speaker_->scale_x = message.mascot_on_left ? -1 : 1;
-  mascot_arrow_->visible = step.mascot && step.pointers.empty();
   mes_txt_->name = message.mes;
   mes_txt_->SetText(Config::Text(message.mes));
   AlignUI();
@@ -75,10 +95,14 @@ void TutorialOverlay::Show(const TutorStep& step) {
 }
 
 void TutorialOverlay::AlignUI() {
-  dark_cont_->RemoveChildren();
   CutHole();
+  const Vec2 corner = Hole().Corner();
+  const double board_scale = anchors_[static_cast<std::size_t>(DarkMode::kCenter)]->scale_x;
   std::vector<Rect> keep_clear = {Hole()};
-  for (const TutorPointer& pointer : step_->pointers) keep_clear.push_back(AddArrow(pointer));
+  for (const auto& arrow : pointers_) {
+    arrow->Place(corner, board_scale);
+    keep_clear.push_back(arrow->Sweep());
+  }
   Config::tweens().Remove(*mascot_cont_);
   PlaceMascot(keep_clear);
 }
@@ -92,13 +116,14 @@ Rect TutorialOverlay::Hole() const {
   return Anchor().Enclose({corner, {dark.width, dark.height}});
 }
 
-// A script is written for one size of stage. On any other the mascot steps aside, and shrinks if it must, so that it is
-// seen whole and hides neither the hole nor an arrow.
+// A script is written for one size of stage. Where the mascot's own place is off another stage or over the hole, it
+// steps aside, and shrinks if it must, so that it is seen whole and hides neither the hole nor an arrow.
 void TutorialOverlay::PlaceMascot(std::span<const Rect> keep_clear) {
   const TutorMessage& message = step_->message;
   const Vec2 offset = Config::IsPortrait() ? Vec2{message.vert_x, message.vert_y} : Vec2{message.x, message.y};
   const Vec2 wanted = Hole().Corner() + offset;
   const double full_scale = Config::IsPortrait() ? 0.6 : 1;
+  if (PlaceMascotAsWritten(wanted, full_scale)) return;
   const auto try_place = [&](double scale, std::span<const Rect> obstacles) {
     mascot_cont_->SetScale(scale);
     mascot_cont_->MoveTo({0, 0});
@@ -116,7 +141,22 @@ void TutorialOverlay::PlaceMascot(std::span<const Rect> keep_clear) {
   }
 }
 
+bool TutorialOverlay::PlaceMascotAsWritten(Vec2 wanted, double scale) {
+  mascot_cont_->SetScale(scale);
+  mascot_cont_->MoveTo(wanted);
+  const Rect stage{0, 0, Config::space, kStageHeight};
+  const Rect hole = Hole();
+  for (const auto& part : speaker_->Children()) {
+    const Rect bounds = part->StageBounds();
+    if (!Within(stage, bounds) || !bounds.Intersection(hole).IsEmpty()) return false;
+  }
+  mascot_place_ = wanted;
+  return true;
+}
+
 void TutorialOverlay::CutHole() {
+  for (const auto& piece : dark_massive_) piece->RemoveFromParent();
+  dark_massive_.clear();
   const Rect hole = Hole();
   const double space = Config::space;
   for (const Rect& area :
@@ -126,22 +166,16 @@ void TutorialOverlay::CutHole() {
     const auto strip = dark_cont_->Add<Image>(Config::atlas["half_dark"]);
     strip->MoveTo(area.Corner());
     strip->SetSize(area.Size());
+    dark_massive_.push_back(strip);
   }
   for (const Vec2 side : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
     const Vec2 at{hole.x + side.x * hole.width, hole.y + side.y * hole.height};
     const auto corner = dark_cont_->AddPicture("dark_corner", {.at = at, .anchor = kTopLeft});
     corner->scale_x = 1 - 2 * side.x;
     corner->scale_y = 1 - 2 * side.y;
+    dark_massive_.push_back(corner);
   }
-}
-
-Rect TutorialOverlay::AddArrow(const TutorPointer& pointer) {
-  const ArrowPose& pose = PoseOf(pointer.pos);
-  const double scale = anchors_[static_cast<std::size_t>(DarkMode::kCenter)]->scale_x;
-  // A panel is not scaled like the board, and the arrow has to keep to its hole.
-  const Vec2 tip = Hole().Corner() + Anchor().Turn({pointer.x, pointer.y});
-  const Rect rest = AddNudgingArrow(*dark_cont_, pose, tip, scale)->Bounds();
-  return rest.Union({rest.Corner() + pose.nudge, rest.Size()});
+  for (const auto& arrow : pointers_) dark_cont_->BringToFront(*arrow);
 }
 
 }  // namespace torvane

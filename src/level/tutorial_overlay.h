@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "shell/panel.h"
 #include "shell/tutorial_data.h"
@@ -10,6 +11,23 @@ namespace torvane {
 
 // What a step's hole can be measured against. Indexed by DarkMode.
 using TutorAnchors = std::array<const DisplayObject*, 3>;
+
+// An arrow of a step. It keeps its place from the step, which the layout measures from the hole again.
+class TutorArrow : public Image {
+ public:
+  explicit TutorArrow(const TutorPointer& pointer);
+
+  // Places it at the hole's corner, scaled like the board, and sets it nudging.
+  void Place(Vec2 corner, double board_scale);
+  // With its nudge.
+  Rect Sweep() const;
+
+  const int tut_x;
+  const int tut_y;
+
+ private:
+  PointerPos pos_;
+};
 
 // What the player sees of a tutorial: the stage dimmed around one hole, arrows at the hole, and the talking mascot. The
 // dimmed part swallows touches.
@@ -28,17 +46,18 @@ class TutorialOverlay : public Container {
  private:
   Transform Anchor() const;
   void CutHole();
-  // Returns the area that the arrow sweeps.
-  Rect AddArrow(const TutorPointer& pointer);
   void PlaceMascot(std::span<const Rect> keep_clear);
+  // Stands the mascot where the step puts it, unless that is off the stage or over the hole. Says whether it did.
+  bool PlaceMascotAsWritten(Vec2 wanted, double scale);
 
   TutorAnchors anchors_;
   const TutorStep* step_ = nullptr;
   Vec2 mascot_place_;
   Ref<Panel> dark_cont_;
+  std::vector<Ref<DisplayObject>> dark_massive_;  // The dimmed strips and the hole's corners.
+  std::vector<Ref<TutorArrow>> pointers_;
   Ref<Panel> mascot_cont_;
-  Ref<Panel> speaker_;       // The bubble and the mascot, which change sides together.
-  Ref<Image> mascot_arrow_;  // Shows the way on from a step that has no arrows of its own.
+  Ref<Panel> speaker_;  // The bubble and the mascot, which change sides together.
   Ref<TextField> mes_txt_;
 };
 

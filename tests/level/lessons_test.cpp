@@ -33,48 +33,96 @@ const std::map<std::string, int> kFiredPowers = {
 
 const Tutorial& Lesson() { return LiveLevel().tutorial(); }
 
-const DisplayObject& Arrow() {
+// Null on a step that has none.
+const DisplayObject* Arrow() {
   const DisplayObject* arrow = nullptr;
   Lesson().overlay()->ForEachDescendant([&](const DisplayObject& object) {
     for (const char* name : {"left", "right", "up", "down"}) {
       if (object.visible && object.name == name) arrow = &object;
     }
   });
-  if (!arrow) throw std::runtime_error("the step shows no arrow");
-  return *arrow;
+  return arrow;
 }
 
-Vec2 Tip(const DisplayObject& arrow) { return arrow.LocalToStage({arrow.pivot_x, arrow.pivot_y}); }
+// The ends of the arrow as drawn, on the stage.
+Vec2 Tip(const DisplayObject& arrow) { return arrow.LocalToStage({arrow.pivot_x * 0.95, arrow.pivot_y}); }
+Vec2 Tail(const DisplayObject& arrow) { return arrow.LocalToStage({arrow.pivot_x * 0.1, arrow.pivot_y}); }
 
 void ExpectClearView(const Rig& rig) {
   const TutorialOverlay& overlay = *Lesson().overlay();
   const Rect stage{-0.01, -0.01, rig.stage().size.x + 0.02, rig.stage().size.y + 0.02};
+  const DisplayObject* arrow = Arrow();
   for (const char* name : {"mascot", "mes_back"}) {
     const Rect part = overlay.Find(name)->StageBounds();
     EXPECT_TRUE(stage.Contains(part.Corner()) && stage.Contains({part.Right(), part.Bottom()})) << name;
     EXPECT_TRUE(part.Intersection(overlay.Hole()).IsEmpty()) << name;
-    EXPECT_TRUE(Lesson().step()->mascot || part.Intersection(Arrow().StageBounds()).IsEmpty()) << name;
+    EXPECT_TRUE(!arrow || part.Intersection(arrow->StageBounds()).IsEmpty()) << name;
   }
-  EXPECT_TRUE(stage.Contains(Arrow().StageBounds().Center()));
+  EXPECT_TRUE(!arrow || stage.Contains(arrow->StageBounds().Center()));
 }
 
-// Puts a finger down a little beyond the middle of the arrow's sway, and draws it one cell the way the arrow points.
-void FollowArrow(Rig& rig) {
-  const DisplayObject& arrow = Arrow();
-  const Vec2 first = Tip(arrow);
-  rig.Run(30);
-  const Vec2 along = arrow.ToStage().x_axis;
-  const Vec2 target = (first + Tip(arrow)) / 2 + along * 40;
-  const double one_cell = kCellSize * LiveLevel().board().par_cont()->scale_x;
-  const Vec2 end = target + along / std::hypot(along.x, along.y) * one_cell;
-  const std::optional<Cell> cell = Board::CellOf(rig.stage().HitTest(target));
-  if (const auto fired = kFiredPowers.find(Lesson().step()->message.mes); fired != kFiredPowers.end()) {
-    ASSERT_TRUE(cell);
-    EXPECT_EQ(LiveLevel().board().At(*cell).power, fired->second);
+std::optional<Cell> CellAt(const Rig& rig, Vec2 at) { return Board::CellOf(rig.stage().HitTest(at)); }
+
+// Watches the arrow through one sway: its tail lies on the listed cell and its tip on the cell that the swipe takes
+// that gem to. Then puts a finger on the tail and draws it a cell's length the way the arrow points.
+void SwipeAlongArrow(Rig& rig, const TutorCell& listed) {
+  const DisplayObject& arrow = *Arrow();
+  const Cell from{listed.row, listed.column};
+  const Cell to = from + Step(*DirectionOf(listed.move));
+  for (int frame = 0; frame < 60; frame += 5) {
+    EXPECT_EQ(CellAt(rig, Tail(arrow)), from) << "frame " << frame;
+    EXPECT_EQ(CellAt(rig, Tip(arrow)), to) << "frame " << frame;
+    rig.Run(5);
   }
-  rig.Press(target);
+  if (const auto fired = kFiredPowers.find(Lesson().step()->message.mes); fired != kFiredPowers.end()) {
+    EXPECT_EQ(LiveLevel().board().At(from).power, fired->second);
+  }
+  const Vec2 tail = Tail(arrow);
+  const Vec2 along = Tip(arrow) - tail;
+  const double one_cell = kCellSize * LiveLevel().board().par_cont()->scale_x;
+  const Vec2 end = tail + along / std::hypot(along.x, along.y) * one_cell;
+  rig.Press(tail);
   rig.Move(end);
   rig.Release(end);
+}
+
+// Looks from the tip, in the middle of the arrow's sway, the way it points, and taps the first cell or booster there.
+void TapWhereArrowPoints(Rig& rig) {
+  const DisplayObject& arrow = *Arrow();
+  const Vec2 first = Tip(arrow);
+  rig.Run(30);
+  const Vec2 tip = (first + Tip(arrow)) / 2;
+  const Vec2 along = arrow.ToStage().x_axis / std::hypot(arrow.ToStage().x_axis.x, arrow.ToStage().x_axis.y);
+  const TutorStep& step = *Lesson().step();
+  for (double distance = 0; distance < 64; distance += 2) {
+    const Vec2 target = tip + along * distance;
+    const DisplayObject* hit = rig.stage().HitTest(target);
+    const BuffBtn* button = nullptr;
+    for (const DisplayObject* object = hit; object && !button; object = object->Parent()) {
+      button = dynamic_cast<const BuffBtn*>(object);
+    }
+    const std::optional<Cell> cell = Board::CellOf(hit);
+    if (!button && !cell) continue;
+    if (step.cells.empty()) {
+      ASSERT_TRUE(button) << "the arrow points at a cell";
+      EXPECT_EQ(button->booster.id, step.boosters.front());
+    } else {
+      EXPECT_EQ(cell, (Cell{step.cells.front().row, step.cells.front().column}));
+    }
+    return rig.TapAt(target + along * 6);
+  }
+  FAIL() << "the arrow points at nothing";
+}
+
+void FollowArrow(Rig& rig) {
+  const TutorStep& step = *Lesson().step();
+  if (step.mascot) {
+    EXPECT_FALSE(Arrow());
+    return rig.Tap("mascot");
+  }
+  ASSERT_TRUE(Arrow()) << "the step shows no arrow";
+  if (!step.cells.empty() && DirectionOf(step.cells.front().move)) return SwipeAlongArrow(rig, step.cells.front());
+  TapWhereArrowPoints(rig);
 }
 
 std::vector<int> Kinds() {

@@ -16,6 +16,8 @@ BOOSTER_STEP = 108
 
 ARROW_GAP = 8
 SWIPES = {"left": (-1, 0), "right": (1, 0), "up": (0, -1), "down": (0, 1)}
+# How far the game sways an arrow that points that way, on the stage whatever the board's scale.
+SWAYS = {"left": (15, 0), "right": (-15, 0), "up": (0, -15), "down": (0, 15)}
 CELL_NAME = r"[a-i][1-9]"
 CELL_ACTION = rf"(?:tap ({CELL_NAME})|swipe ({CELL_NAME}) ({'|'.join(SWIPES)}))(?: in ({CELL_NAME})-({CELL_NAME}))?"
 
@@ -41,10 +43,22 @@ def mascot(side, place, upright_place):
     return {"pos": side, "tween_time": 0.7} | start | dict(zip(("x", "y", "vert_x", "vert_y"), place + upright_place))
 
 
-def arrow(centre, target_size, direction):
-    """It stands behind its target, so on a gem it also shows which way to swipe."""
-    x, y = (at - step * (target_size // 2 + ARROW_GAP) for at, step in zip(centre, SWIPES[direction]))
-    return {"x": x, "y": y, "pos": direction}
+def arrow(tip, direction):
+    """The arrow's tip, and the way that it points."""
+    return {"x": tip[0], "y": tip[1], "pos": direction}
+
+
+def across(goes_to, direction):
+    """A swipe's arrow is as long as a cell. It sways about the place where its tip is in the middle of the cell that
+    the gem goes to, and its tail in the middle of the gem's own."""
+    return arrow([at - int(sway / 2) for at, sway in zip(goes_to, SWAYS[direction])], direction)
+
+
+def pointing_at(centre, target_size, direction):
+    """An arrow for a tap points at its target and sways about a place just short of it."""
+    short_of = target_size // 2 + ARROW_GAP
+    ways = zip(centre, SWIPES[direction], SWAYS[direction])
+    return arrow([at - step * short_of - int(sway / 2) for at, step, sway in ways], direction)
 
 
 def column_and_row(cell_name):
@@ -57,16 +71,31 @@ def first_used(level):
 
 
 def stage_cell(level, step, tapped, swiped, direction, first, last):
+    """A swipe's arrow lies across its two cells, its tail on the gem that moves and its tip where that gem goes. A
+    tap's arrow stands above the cell."""
     name = tapped or swiped
-    (column, row), (left, top), (right, bottom) = map(column_and_row, (name, first or name, last or name))
-    require(left <= column <= right and top <= row <= bottom, step.place, f"{name} is not among the lit cells")
+    column, row = column_and_row(name)
+    goes_to = (column + SWIPES[direction][0], row + SWIPES[direction][1]) if direction else (column, row)
+    if first:
+        (left, top), (right, bottom) = column_and_row(first), column_and_row(last)
+    else:
+        (left, right), (top, bottom) = sorted((column, goes_to[0])), sorted((row, goes_to[1]))
+    for (x, y), what in (((column, row), name), (goes_to, "the cell that it goes to")):
+        require(left <= x <= right and top <= y <= bottom, step.place, f"{what} is not among the lit cells")
     origin_x, origin_y = first_used(level)
     corner = CELL * (left - origin_x), CELL * (top - origin_y)
     width, height = CELL * (right - left + 1), CELL * (bottom - top + 1)
-    centre = CELL * (column - left) + CELL // 2, CELL * (row - top) + CELL // 2
+
+    def centre(x, y):
+        return CELL * (x - left) + CELL // 2, CELL * (y - top) + CELL // 2
+
+    if direction:
+        pointer = across(centre(*goes_to), direction)
+    else:
+        pointer = pointing_at(centre(column, row), CELL, "down")
     return Staging(dark=hole("center", corner, corner, (width, height)),
                    message=mascot("right", (width + 190, height // 2 + 40), (width // 4 - 48, height // 2 + 160)),
-                   pointer=arrow(centre, CELL, direction or "down"),
+                   pointer=pointer,
                    cell={"row": row, "column": column, "move": direction or "click"})
 
 
@@ -79,7 +108,7 @@ def stage_booster(level, step, booster):
     upright_corner = along - half * (len(boosters) - 1), -half
     return Staging(dark=hole("right", corner, upright_corner, (BOOSTER_STEP, BOOSTER_STEP)),
                    message=mascot("left", (-200, 240), (70, -100)),
-                   pointer=arrow((half, half), BOOSTER_STEP, "right"),
+                   pointer=pointing_at((half, half), BOOSTER_SIDE, "right"),
                    name=booster)
 
 
