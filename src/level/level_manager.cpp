@@ -85,7 +85,7 @@ void LevelManager::CreateBase() {
                                               .listener = *this,
                                               .tweens = Config::tweens(),
                                               .random = Config::random,
-                                              .overlay = *overlay_,
+                                              .stage = *this,
                                               .atlas = atlas_,
                                               .common_atlas = Config::atlas,
                                               .font = Config::font,
@@ -104,7 +104,6 @@ void LevelManager::CreateLayers() {
   cont_right_ = Add<RightPanel>(*data_, level(), place_.number);
   flights_ = Add<GoalFlights>(*rules_, *cont_left_, *data_);
   texts_ = Add<FloatingTexts>(*board_, data_->part_star);
-  AddChild(overlay_);
   tutorial_ = Add<Tutorial>(data_->FindTutorial(place_.cur_map, place_.cur_loc), *board_,
                             TutorAnchors{board_->char_cont().get(), cont_left_.get(), &cont_right_->int_cont()});
   boosters_ = std::make_unique<Boosters>(Boosters::Setup{.screen = *this,
