@@ -75,8 +75,8 @@ void TypeChaser::CountSparks() {
 
 // The listed cells go with whatever they hold by now.
 void TypeChaser::ResolveChaser() {
-  const Chaser chaser = *std::exchange(chaser_, std::nullopt);
-  for (const Ref<Clip>& spark : chaser.sparks) spark->RemoveFromParent();
+  Chaser chaser = *std::exchange(chaser_, std::nullopt);
+  chaser.SparkDestroy();
 
   for (auto it = chaser.buffer.rbegin(); it != chaser.buffer.rend(); ++it) {
     Zone& zone = **it;
@@ -85,6 +85,11 @@ void TypeChaser::ResolveChaser() {
     board_.destruction.DestroyCell(zone, {.axis = Axis::kHorizontal, .takes_chaser = true});
   }
   board_.cascade.ViewEmpty();
+}
+
+void TypeChaser::Chaser::SparkDestroy() {
+  for (const Ref<Clip>& spark : sparks) spark->RemoveFromParent();
+  sparks.clear();
 }
 
 }  // namespace torvane

@@ -36,6 +36,8 @@ class TypeChaser {
     std::vector<Ref<Clip>> sparks;
     int in_flight = 0;
     bool arrived = false;
+
+    void SparkDestroy();
   };
 
   void Begin(Zone& origin, Zone& target);

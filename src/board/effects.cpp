@@ -47,7 +47,7 @@ void Effects::AddSpark(SparkKind kind, Vec2 centre) {
 
 void Effects::AgeSparks() {
   for (Spark& spark : sparks_) {
-    if (--spark.frames_left < 0) spark.clip->RemoveFromParent();
+    if (--spark.frames_left < 0) spark.DestroySpark();
   }
   std::erase_if(sparks_, [](const Spark& spark) { return spark.frames_left < 0; });
 }

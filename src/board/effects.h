@@ -33,6 +33,8 @@ class Effects {
 
  private:
   struct Spark {
+    void DestroySpark() const { clip->RemoveFromParent(); }
+
     Ref<Clip> clip;
     int frames_left;
   };

@@ -67,6 +67,7 @@ void Gravity::Land(Zone& zone) {
   zone.empty = false;
   zone.active = true;
   zone.SeatGem();
+  board_.layers.Land(zone.gem);
   zone.RunJumpyGem();
   board_.cascade.CheckNext(zone);
 }

@@ -1,5 +1,7 @@
 #include "board/layers.h"
 
+#include "shell/level_data.h"
+
 namespace torvane {
 
 Layers::Layers(const Atlas& atlas, Tweens& tweens) : atlas(atlas), tweens(tweens) {
@@ -7,6 +9,11 @@ Layers::Layers(const Atlas& atlas, Tweens& tweens) : atlas(atlas), tweens(tweens
   char_cont->name = "char_cont";
   char_cont->touchable = false;
   buff_cont->touchable = false;
+
+  // Above the board lie the level's panels, and no column is taller than the board.
+  constexpr double kReach = 2.0 * kBoardSize * kCellSize;
+  new_gems->clip_rect = Rect(-kReach, 0, 2 * kReach, kReach);
+  char_cont->AddChild(new_gems);
 }
 
 Layers::~Layers() {
@@ -19,6 +26,10 @@ Ref<Image> Layers::MakeGem(const GemTraits& traits, Vec2 centre) const {
   gem->SetScale(kGemSize / gem->region().Width());
   CentreOn(*gem, centre);
   return gem;
+}
+
+void Layers::Land(const Ref<Image>& gem) const {
+  if (gem->Parent() == new_gems.get()) char_cont->AddChildAt(gem, 0);
 }
 
 void CentreOn(DisplayObject& object, Vec2 centre) {

@@ -41,14 +41,17 @@ void Merges::TakeLine(Unite& unite, const Line& line) {
 
 void Merges::TakeGem(Unite& unite, Zone& zone) {
   if (zone.type != kColourless) board_.listener.OnGemCollected(zone.type, zone.Position());
-  // A lock can be in two merges at once, and then the first has its gem.
-  if (zone.gem) {
-    board_.tweens.Remove(*zone.gem);
-    board_.tweens.To(*zone.gem, kFlightSeconds, {.x = unite.pivot->x, .y = unite.pivot->y});
-    unite.gems.push_back(std::move(zone.gem));
-  }
+  NewGem(unite, std::move(zone.gem));
   unite.buffer.push_back(&zone);
   board_.destruction.HitClay(zone);
+}
+
+// A lock can be in two merges at once, and then the first has its gem.
+void Merges::NewGem(Unite& unite, Ref<Image> gem) {
+  if (!gem) return;
+  board_.tweens.Remove(*gem);
+  board_.tweens.To(*gem, kFlightSeconds, {.x = unite.pivot->x, .y = unite.pivot->y});
+  unite.gems.push_back(std::move(gem));
 }
 
 void Merges::Advance() {

@@ -29,6 +29,8 @@ class Merges {
 
   void TakeLine(Unite& unite, const Line& line);
   void TakeGem(Unite& unite, Zone& zone);
+  // Sends a gem's picture to the pivot.
+  void NewGem(Unite& unite, Ref<Image> gem);
   void Finish(const Unite& unite);
 
   BoardParts& board_;

@@ -65,7 +65,8 @@ bool Swaps::Land(Transfer& transfer) {
 
   // The tests have made both cells active, but nothing may take their gems on the way back.
   start.active = dest.active = false;
-  transfer = {.start = &dest, .dest = &start, .buffed = false, .check = false};
+  transfer.check = false;
+  transfer.Reverse();
   return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "board/zone.h"
 
@@ -24,6 +25,9 @@ class Swaps {
     Zone* dest;
     bool buffed;
     bool check = true;  // False on the way back.
+
+    // Sends the gems back where they came from.
+    void Reverse() { std::swap(start, dest); }
   };
 
   // Both say whether they are done: the gems have arrived; the swap is over.

@@ -93,8 +93,9 @@ void Zone::RedrawGem() {
 
 void Zone::RecreateGem(int kind, int offset) {
   traits() = {.type = kind};
-  RedrawGem();
-  gem->y = -(offset + 0.5) * kCellSize;
+  RemoveGem();
+  gem = layers_.MakeGem(traits(), {x, -(offset + 0.5) * kCellSize});
+  layers_.new_gems->AddChildAt(gem, 0);
 }
 
 void Zone::AfterUnite(int merge_power) {

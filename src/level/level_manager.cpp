@@ -84,7 +84,7 @@ void LevelManager::CreateBase() {
                                               .listener = *this,
                                               .tweens = Config::tweens(),
                                               .random = Config::random,
-                                              .overlay = *overlay_,
+                                              .stage = *this,
                                               .atlas = atlas_,
                                               .common_atlas = Config::atlas,
                                               .font = Config::font,
@@ -104,7 +104,6 @@ void LevelManager::CreateLayers() {
   // The last item to land may decide the level, whether or not a window is open.
   flights_ = Add<GoalFlights>(*rules_, *cont_left_, *data_, *this, [this] { board_->ResumeSettle(); });
   texts_ = Add<FloatingTexts>(*board_, data_->part_star);
-  AddChild(overlay_);
   tutorial_ =
       Add<Tutorial>(*board_, TutorAnchors{board_->char_cont().get(), cont_left_.get(), &cont_right_->int_cont()});
   tutorial_->CheckTutorActive(*data_, place_.cur_map, place_.cur_loc);

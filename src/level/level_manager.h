@@ -107,7 +107,6 @@ class LevelManager final : public LevelScreen, private BoardListener {
   Ref<RightPanel> cont_right_;
   Ref<GoalFlights> flights_;
   Ref<FloatingTexts> texts_;
-  const Ref<Container> overlay_ = std::make_shared<Container>();  // For the super bonus.
   Ref<Tutorial> tutorial_;
 
   NoticeDelay notice_delay_{.prize_cnt = NoticeDelay::prize_max};

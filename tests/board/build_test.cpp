@@ -49,9 +49,29 @@ TEST(Build, DealsNoLinesAndTheOuterKindsLessOften) {
   EXPECT_NEAR(static_cast<double>(dealt[0] + dealt[4]) / (dealt[1] + dealt[3]), 0.55, 0.1);
 }
 
-TEST(Build, EndsADrawThatHasNoAcceptableKind) {
-  BoardTable table(Dealt({}, 1), 1);
-  EXPECT_EQ(table.At(8, 8).type, 0);
+TEST(Build, ADrawWithNoAcceptableKindTakesWhatItDrawsAndTheBuildGoesOn) {
+  // Of two kinds, the cells at (2, 0) and (2, 1) must be yellow, and then (2, 2) lines up whatever it gets.
+  LevelData level = Dealt({}, 2);
+  level.tutor = true;
+  level.tutor_cells.assign(2, GemKindRow{});
+  std::array<int, 2> hopeless{};
+  for (int seed = 0; seed < 40; ++seed) {
+    BoardTable table(level, seed);
+    EXPECT_EQ(table.At(2, 0).type, 1);
+    EXPECT_EQ(table.At(2, 1).type, 1);
+    ++hopeless.at(table.At(2, 2).type);
+
+    for (int row = 0; row < kBoardSize; ++row) {
+      for (int column = 0; column < kBoardSize; ++column) {
+        const Zone& zone = table.At(row, column);
+        ASSERT_TRUE(zone.gem && zone.gem->Parent() == table.board().char_cont().get());
+        ASSERT_TRUE(zone.type == 0 || zone.type == 1);
+      }
+    }
+    table.RunUntil([&] { return table.heard["opened"] + table.heard["no combinations"] > 0; });
+  }
+  // One draw, whichever it is: the two kinds come about equally often.
+  EXPECT_GT(std::ranges::min(hopeless), 10);
 }
 
 TEST(Build, KeepsTheFixedRowsOfATutorialAndDealsTheRestAroundThem) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "board_table.h"
+#include "engine/clip.h"
+#include "engine/text_field.h"
+#include "shell/config.h"
+#include "support/level_play.h"
 
 namespace torvane {
 namespace {
@@ -124,6 +128,44 @@ TEST(SuperBonus, StopsWhenTheLevelEndsAndLeavesNothingWhenTheBoardGoes) {
     EXPECT_EQ(table.total, 0);
     EXPECT_EQ(table.heard["victory"], 0);
   }
+}
+
+// Whether the topmost child of the level screen holds something that passes the test.
+bool TopOfLevelHolds(const std::function<bool(const DisplayObject&)>& test) {
+  const auto* top = dynamic_cast<const Container*>(LiveLevel().Children().back().get());
+  bool found = false;
+  if (top) top->ForEachDescendant([&](const DisplayObject& object) { found |= test(object); });
+  return found;
+}
+
+TEST(SuperBonus, ShowsItsTitleAndLightsOnTopOfTheLevel) {
+  Rig rig;
+  rig.PresetProgress(39);
+  rig.OpenMap();
+  EditLevel(rig, 40, [](LevelData& level) {
+    level.finalize = true;
+    level.conditions = {Condition::kStar};
+    level.star_1 = 10, level.star_2 = 20, level.star_3 = 30;
+  });
+  rig.OpenLevel(40);
+  StartLevel(rig);
+  Random random(1);
+  SwipeBest(rig, random);
+
+  const auto title = [](const DisplayObject& object) {
+    const auto* text = dynamic_cast<const TextField*>(&object);
+    return text && text->text() == Config::Text("super_bonus_text");
+  };
+  const auto light = [](const DisplayObject& object) { return dynamic_cast<const Clip*>(&object) != nullptr; };
+  const auto shown = [&title] {
+    bool found = false;
+    LiveLevel().ForEachDescendant([&](const DisplayObject& object) { found |= title(object); });
+    return found;
+  };
+  rig.RunUntil(shown);
+  EXPECT_TRUE(TopOfLevelHolds(title));
+  rig.RunUntil([] { return LiveLevel().rules().limit.IsUsedUp(); });
+  EXPECT_TRUE(TopOfLevelHolds(light));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "board/layers.h"
 #include "board_table.h"
+#include "engine/draw_list.h"
 
 namespace torvane {
 namespace {
@@ -48,6 +52,42 @@ TEST(Gravity, AFallGathersSpeedAndIsTestedAfterItsBounce) {
   EXPECT_EQ(zone.gem->y, zone.y - 8);
   EXPECT_EQ(table.RunUntil([&] { return table.scores.size() > 1; }), 6);
   EXPECT_EQ(table.Destroyed(2, 3), (Picture{"...", "211"}));
+}
+
+// The highest point on the stage where anything is drawn, with what a clip hides left out.
+double TopDrawn(const Stage& stage) {
+  DrawList list;
+  stage.Render(list);
+  double top = std::numeric_limits<double>::infinity();
+  for (const DrawList::Batch& batch : list.batches()) {
+    for (std::size_t i = batch.first_quad; i < batch.first_quad + batch.quad_count; ++i) {
+      const DrawList::Quad& quad = list.quads()[i];
+      const auto [left, right] = std::ranges::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+      const auto [low, high] = std::ranges::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+      Rect drawn(left, low, right - left, high - low);
+      if (batch.clip_rect) drawn = drawn.Intersection(*batch.clip_rect);
+      if (!drawn.IsEmpty()) top = std::min(top, drawn.y);
+    }
+  }
+  return top;
+}
+
+TEST(Gravity, NewGemsAreSeenFromTheBoardsTopEdgeOn) {
+  BoardTable table({"r", "r", "o", "r"});
+  constexpr double kTopEdge = 200;
+  table.board().Place({100, kTopEdge}, 0.5);
+  table.board().par_cont()->visible = table.board().buff_cont()->visible = false;
+  table.board().Swipe({3, 0}, Direction::kUp);
+  table.RunToRefill();
+
+  // Three new gems come down the first column, but nothing is drawn above the edge. At rest the gems stand clear of
+  // the cells' edges, so only a gem cut off by the edge is drawn from there.
+  std::vector<double> tops;
+  while (table.At(0, 0).empty) {
+    tops.push_back(TopDrawn(table.bare.stage));
+    table.Run(1);
+  }
+  EXPECT_EQ(std::ranges::min(tops), kTopEdge);
 }
 
 }  // namespace

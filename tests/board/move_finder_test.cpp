@@ -65,9 +65,10 @@ TEST(Hint, ShowsTheWaitingGemsAndTheOneToMoveAfterThreeIdleSeconds) {
   EXPECT_EQ(tips[0]->Position(), table.At(0, 0).Position());
   EXPECT_EQ(tips[1]->Position(), table.At(0, 2).Position());
   EXPECT_EQ(tips[2]->Position(), table.At(1, 1).Position());
-  // Each in the look of its gem: a special item, a big bomb and a plain gem.
-  for (const auto& [tip, cell] : {std::pair{tips[0], Cell{0, 0}}, {tips[1], {0, 2}}, {tips[2], {1, 1}}}) {
-    EXPECT_EQ(dynamic_cast<const Image&>(*tip).region(), table.board().At(cell).gem->region());
+  // Each in the look of its gem: a red special item, a red big bomb and a red plain gem.
+  const std::array<std::string_view, 3> looks = {"spec_item_1", "new_gem_1_pow_3", "stone_1"};
+  for (std::size_t i = 0; i < tips.size(); ++i) {
+    EXPECT_EQ(dynamic_cast<const Image&>(*tips[i]).region(), table.bare.atlas()[looks[i]]) << looks[i];
   }
   EXPECT_EQ(table.RunUntil([&] { return tips[0]->visible; }), 181 - 30);
 

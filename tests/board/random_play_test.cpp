@@ -57,7 +57,8 @@ void ExpectWhole(BoardTable& table) {
     pictures += zone.IsLock() ? 2 : 1;
     items += zone.special;
   }
-  EXPECT_EQ(table.board().char_cont()->ChildCount(), pictures);
+  // And the layer of the new gems on their way in, now empty.
+  EXPECT_EQ(table.board().char_cont()->ChildCount(), pictures + 1);
   EXPECT_EQ(table.board().buff_cont()->ChildCount(), 0);
   EXPECT_EQ(table.bare.stage.tweens().Count(), std::ssize(table.Tips()));
   EXPECT_EQ(items, kClutteredItems);

@@ -29,11 +29,16 @@ TEST(Swap, WithoutALineComesBackAndLeadsToASettle) {
 
 TEST(Swap, NeedsADragBeyondTheThresholdAndPrefersTheHorizontal) {
   struct Case {
+    double scale;
     Vec2 travel;
     std::optional<Cell> partner;
   };
-  for (const Case& c : {Case{{30, -30}, {}}, Case{{30, 31}, Cell{5, 4}}, Case{{-31, 90}, Cell{4, 3}}}) {
+  // 30 units, or 0.8 of a cell where a cell is smaller: 25.6 at half size.
+  for (const Case& c : {Case{1, {30, -30}, {}}, Case{1, {30, 31}, Cell{5, 4}}, Case{1, {-31, 90}, Cell{4, 3}},
+                        Case{0.5, {25.6, -25.6}, {}}, Case{0.5, {-25.7, 25.6}, Cell{4, 3}},
+                        Case{0.5, {25.6, -26}, Cell{3, 4}}, Case{2, {30, 30}, {}}, Case{2, {0, 31}, Cell{5, 4}}}) {
     BoardTable table(Picture{});
+    table.board().Place({}, c.scale);
     table.board().TouchCell({4, 4}, {100, 100});
     table.board().TouchCell({0, 0}, {0, 0});  // A second finger.
     table.board().HandleMove(Vec2{100, 100} + c.travel);

@@ -16,6 +16,8 @@ class BareBoard {
 
   // One frame; with `paused`, one under a window, in which only the tweens run.
   void Step(bool paused = false);
+  // Both the level atlas and the common one.
+  const Atlas& atlas() const { return atlas_; }
 
   Stage stage;
 

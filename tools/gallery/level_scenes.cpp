@@ -1,4 +1,5 @@
 #include "board/board.h"
+#include "board/grid.h"
 #include "gallery/scenes.h"
 #include "support/level_play.h"
 
@@ -73,6 +74,12 @@ void SuperBonus(Rig& rig, double seconds) {
   rig.RunSeconds(seconds);
 }
 
+// Gems on their way in from above the board.
+int GemsAbove() {
+  return static_cast<int>(std::ranges::count_if(LiveLevel().board().grid().Forwards(),
+                                                [](const Zone* zone) { return zone->gem && zone->gem->y < 0; }));
+}
+
 void Win(Rig& rig) {
   Open(rig, ScoreOnly);
   PlayToEnd(rig);
@@ -130,6 +137,13 @@ std::vector<Scene> LevelScenes() {
          rig.RunUntil([] { return LiveLevel().rules().limit.IsUsedUp(); });
          rig.RunUntil([] { return LiveLevel().board().HasPendingWork(); });
          rig.Run(14);
+       }},
+      {"level_bonus_refill",
+       [](Rig& rig) {
+         SuperBonus(rig, 0);
+         rig.RunUntil([] { return LiveLevel().rules().limit.IsUsedUp(); });
+         rig.RunUntil([] { return GemsAbove() >= 12; });
+         rig.Run(6);
        }},
       {"level_booster_selected", [](Rig& rig) { OpenBooster(rig, kOneCell); }},
       {"level_booster_locked", [](Rig& rig) { OpenBooster(rig, kBigBoom, 10); }},
