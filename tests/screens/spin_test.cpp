@@ -151,12 +151,13 @@ TEST_F(Spin, ShortOfCoinsTheBankOpensAndThenTheChoiceCanBeMade) {
   LastFreeChoice(10);
   Open();
   Choose(0);
-  EXPECT_TRUE(Shows(Config::Text("bank_lack") + std::to_string(Config::spin_cost - 2) + Config::Text("coins")));
+  const std::string lack = Config::Text("bank_lack") + std::to_string(Config::spin_cost - 2) + Config::Text("coins");
+  EXPECT_TRUE(Shows(lack));
   EXPECT_EQ(Manager().box_cont().aim_box(), nullptr);
 
   TapAndWait("take_lot");
   while (CanTap("close_notify")) TapAndWait("close_notify");
-  EXPECT_TRUE(Shows(Config::Text("bank_title"))) << "nothing is lacking any more";
+  EXPECT_TRUE(Shows(lack) && !Shows(Config::Text("bank_title"))) << "the title stays as the bank was opened";
   Tap("no_bank");
   const int coins = Config::coins;
   Choose(0);
