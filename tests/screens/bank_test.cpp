@@ -99,8 +99,10 @@ TEST_F(Bank, UnlimitedHeartsAreToldAfterTheCoinsAndSurviveAKill) {
 
 TEST_F(Bank, OverTheMapItReturnsToTheWindowWhosePriceCanNowBePaid) {
   OpenOverTheHeartsWindow();
-  EXPECT_TRUE(Shows(Config::Text("bank_lack") + "3" + Config::Text("coins")));
+  const std::string lack = Config::Text("bank_lack") + "3" + Config::Text("coins");
+  EXPECT_TRUE(Shows(lack));
   TakeAndReadNotices(kCoinsLot);
+  EXPECT_TRUE(Shows(lack) && Shows("122")) << "the title stays as the bank was opened";
   Tap("no_bank");
   EXPECT_THAT(Windows(), ElementsAre("not_full_hearts"));
   Tap("buy_heart_coin");

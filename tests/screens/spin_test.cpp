@@ -1,5 +1,6 @@
 #include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "screens/spin/box_row.h"
@@ -150,12 +151,13 @@ TEST_F(Spin, ShortOfCoinsTheBankOpensAndThenTheChoiceCanBeMade) {
   LastFreeChoice(10);
   Open();
   Choose(0);
-  EXPECT_TRUE(Shows(Config::Text("bank_lack") + std::to_string(Config::spin_cost - 2) + Config::Text("coins")));
+  const std::string lack = Config::Text("bank_lack") + std::to_string(Config::spin_cost - 2) + Config::Text("coins");
+  EXPECT_TRUE(Shows(lack));
   EXPECT_EQ(Manager().box_cont().aim_box(), nullptr);
 
   TapAndWait("take_lot");
   while (CanTap("close_notify")) TapAndWait("close_notify");
-  EXPECT_TRUE(Shows(Config::Text("bank_title"))) << "nothing is lacking any more";
+  EXPECT_TRUE(Shows(lack) && !Shows(Config::Text("bank_title"))) << "the title stays as the bank was opened";
   Tap("no_bank");
   const int coins = Config::coins;
   Choose(0);
@@ -228,6 +230,54 @@ TEST_F(Spin, TurningTheDeviceKeepsTheSpotlightOnTheBoxAndTheBannerAway) {
   Turn();
   RunSeconds(1.5);
   EXPECT_TRUE(CanTap("box") && CanTap("quit_btn"));
+}
+
+// Upright the plank is narrow, and on a coarse screen its texts are large: each must stay inside the plank's wooden
+// rim, or, where it is set beside the plank, clear of it and on the stage.
+TEST(SpinPlank, EveryTextLiesWithinThePlankOrBesideIt) {
+  constexpr double kRim = 12;  // Of the pieces' 110 units of height, and as much across.
+  const auto within = [](const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
+           inner.Bottom() <= outer.Bottom();
+  };
+  for (const char* language : {"en", "ru"}) {
+    for (const int width : {280, 295, 360, 640, 1500}) {
+      for (const int screen_height : {640, 2340}) {
+        for (const bool free : {true, false}) {
+          Rig rig;
+          rig.platform.device.language = language;
+          rig.UseDevice({"test", (width * screen_height + kStageHeight - 1) / kStageHeight, screen_height, 160});
+          if (!free) rig.Preset("spin_time", std::to_string(rig.clock.now_ms - 5'000'000));
+          rig.OpenMap();
+          rig.Go("from_map_to_spin");
+          const Container& plank = *Config::spin->Find("tab_2")->Parent();
+          const Rect outside = plank.Find("tab_1")->StageBounds().Union(plank.Find("tab_3")->StageBounds());
+          const double rim_y = kRim * plank.Find("tab_1")->scale_y;
+          const Rect face{outside.x + kRim, outside.y + rim_y, outside.width - 2 * kRim, outside.height - 2 * rim_y};
+          const std::string where =
+              fmt::format("{} wide, {} px high, {}, {}", width, screen_height, language, free ? "free" : "paid");
+          ASSERT_EQ(Config::space, width) << where;
+          int on_plank = 0;
+          plank.ForEachDescendant([&](const DisplayObject& object) {
+            const auto* text = dynamic_cast<const TextField*>(&object);
+            if (!text || !text->visible || text->text().empty()) return;
+            const Rect lines = text->ToStage().Enclose(text->Layout().bounds);
+            const std::string what = fmt::format("\"{}\" from {} to {} across, {} to {} down; {}", text->text(),
+                                                 lines.x, lines.Right(), lines.y, lines.Bottom(), where);
+            if (outside.Contains(lines.Center())) {
+              ++on_plank;
+              EXPECT_TRUE(within(lines, face)) << what << "; the rim is at " << face.x << " to " << face.Right()
+                                               << " across, " << face.y << " to " << face.Bottom() << " down";
+            } else {
+              EXPECT_TRUE(outside.Intersection(lines).IsEmpty()) << what;
+              EXPECT_TRUE(within(lines, {0, 0, width, kStageHeight})) << what;
+            }
+          });
+          EXPECT_GE(on_plank, 2) << where;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Spin, IsFreeFromTheSecondThatThePeriodEnds) {

@@ -159,6 +159,18 @@ TEST_F(Title, OnlyAWindowsLoginBlocksTheScreenAndSuccessHidesTheButtons) {
   EXPECT_TRUE(CanTap("START"));
 }
 
+TEST_F(Title, ALoginEventOfAKindThatItDoesNotKnowOpensNothing) {
+  Start();
+  social.login_outcome = static_cast<LoginEvent>(4);
+  TapAndWait("info_fb");
+  Tap("fb_connect_btn");
+  EXPECT_TRUE(Config::menu->IsBlocked());
+  Wait();
+  EXPECT_FALSE(Config::menu->IsBlocked());
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_TRUE(CanTap("START") && CanTap("fb"));
+}
+
 TEST_F(Title, NoControlLeavesTheStageOrCoversAnother) {
   Start();
   for (const int width : {280, 295, 360, 480, 639, 640, 853, 1176, 1500}) {

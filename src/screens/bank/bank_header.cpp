@@ -22,8 +22,8 @@ constexpr HeaderLayout kPortrait{{68, 38}, 0.4, 0.45, 0.6, 74, 0.5, 0.6};
 }  // namespace
 
 BankHeader::BankHeader(int lack)
-    : price_(lack > 0 ? Config::coins + lack : 0),
-      exit_(AddButton("no_bank", "", {.picture = "new_exit_btn"})),
+    : exit_(AddButton("no_bank", "", {.picture = "new_exit_btn"})),
+      title_text_(AddTitle(lack)),
       coin_ind_(AddPicture("hp_back_2")),
       coin_icon_(AddPicture("coin_icon")),
       coin_txt_(AddLabel("", {.box = {260, 46}, .size = 34})) {
@@ -31,12 +31,7 @@ BankHeader::BankHeader(int lack)
   ShowCoins();
 }
 
-void BankHeader::ShowCoins() {
-  coin_txt_->SetNumber(Config::coins);
-  if (title_text_) title_text_->RemoveFromParent();
-  title_text_ = AddTitle();
-  AlignUI();
-}
+void BankHeader::ShowCoins() { coin_txt_->SetNumber(Config::coins); }
 
 void BankHeader::AlignUI() {
   const HeaderLayout& layout = Config::IsPortrait() ? kPortrait : kLandscape;
@@ -53,9 +48,9 @@ void BankHeader::AlignUI() {
   coin_txt_->MoveTo(layout.counter + Vec2{coin_ind_->Width() * 0.13, 0});
 }
 
-Ref<TextField> BankHeader::AddTitle() {
-  const int lack = price_ - Config::coins;
-  if (lack <= 0) return AddText("bank_title", {.box = {260, 60}, .size = 48});
+// What was lacking stays told while lots are taken: it is the price that brought the player here.
+Ref<TextField> BankHeader::AddTitle(int lack) {
+  if (lack == 0) return AddText("bank_title", {.box = {260, 60}, .size = 48});
   return AddLabel(Config::Text("bank_lack") + std::to_string(lack) + Config::Text("coins"),
                   {.box = {660, 60}, .size = 36});
 }

@@ -10,14 +10,12 @@ class BankHeader : public Panel {
   // The title tells how many coins are lacking, if any are.
   explicit BankHeader(int lack);
 
-  // Brings the counter and the title up to date.
   void ShowCoins();
   void AlignUI();
 
  private:
-  Ref<TextField> AddTitle();
+  Ref<TextField> AddTitle(int lack);
 
-  int price_;  // What the player came to afford, or 0.
   Ref<Button> exit_;
   Ref<TextField> title_text_;
   Ref<Image> coin_ind_;

@@ -54,7 +54,7 @@ void BoxRow::OpenOthers(const DailySpinData& tables) {
     if (box->get() == aim_box_) continue;
     const bool demo = !demo_placed && random.Next() < 1.0 / still_closed;
     demo_placed = demo_placed || demo;
-    (*box)->CreateGift(GetGift(demo ? tables.demo_prize : tables.prize, random));
+    (*box)->CreateGift(demo ? GetGiftDemo(tables, random) : GetGift(tables.prize, random));
     (*box)->Open(GiftBox::Flourish::kPlain);
     --still_closed;
   }

@@ -59,9 +59,11 @@ void GiftBox::Recover(std::function<void()> on_empty) {
 
 void GiftBox::HatOut(Flourish flourish) {
   box_hat_->frame = 0;
-  Config::tweens().To(*box_hat_, 0.2, &Clip::frame, kOpenFrame).Then(*this, [this, flourish] {
-    if (flourish == Flourish::kCool) ps_fly_->Start(2);
-  });
+  Config::tweens().To(*box_hat_, 0.2, &Clip::frame, kOpenFrame).Then(*this, [this, flourish] { RunParts(flourish); });
+}
+
+void GiftBox::RunParts(Flourish flourish) {
+  if (flourish == Flourish::kCool) ps_fly_->Start(2);
 }
 
 void GiftBox::GiftOut(Flourish flourish, std::function<void()> on_risen) {

@@ -32,6 +32,8 @@ class GiftBox : public Panel {
 
  private:
   void HatOut(Flourish flourish);
+  // The fountain from the open box, for the chosen one only.
+  void RunParts(Flourish flourish);
   void GiftOut(Flourish flourish, std::function<void()> on_risen);
   void HatDown();
   void HideGift(std::function<void()> on_empty);

@@ -19,7 +19,7 @@ constexpr double kButtonY = 560;
 SpinManager::SpinManager() : SpinScreen(kPrizeWindows) {}
 
 void SpinManager::InitSpin() {
-  data_ = Config::locs;
+  CreateGifts();
   const Atlas atlas = Config::CreateAtlas("spin_atlas", "spin_atlas.png");
   back_cont_ = Add<SpinBackdrop>(atlas);
   box_cont_ = Add<BoxRow>(atlas, data_->part_box);
@@ -36,6 +36,10 @@ void SpinManager::InitSpin() {
   Listen();
   AlignUI();
 }
+
+// The prizes, like the rest of the game data, are those of the moment the screen opens: a download changes them from
+// the next visit.
+void SpinManager::CreateGifts() { data_ = Config::locs; }
 
 void SpinManager::AlignUI() {
   back_cont_->AlignUI();

@@ -27,6 +27,7 @@ class SpinManager final : public SpinScreen {
   const Spotlight& dark_cont() const { return *dark_cont_; }
 
  private:
+  void CreateGifts();
   void AddControls();
   void AlignButtons();
   void EnableQuit(bool enabled);

@@ -11,6 +11,11 @@ constexpr double kPlankY = 575;
 constexpr double kPlankAnchorY = 0.56;  // Centres the two lines of text on it.
 constexpr double kStatusY = 540;
 constexpr Vec2 kCountdownBox{160, 160};
+constexpr double kRim = 12;    // The wooden edge of the plank's pieces, which are 110 high.
+constexpr double kRimGap = 2;  // Across; lines hold room enough above and below their letters.
+
+// The lines of a text in its parent's space.
+Rect LinesOf(const TextField& text) { return text.ToParent().Enclose(text.Layout().bounds); }
 
 }  // namespace
 
@@ -47,10 +52,25 @@ void StatusPlank::AlignUI() {
 
   status_txt_->MoveTo({center, kStatusY});
   status_txt_->SetScale(portrait ? PixelScale() : 1);
+  FitOnFace(*status_txt_);
   cost_txt_->y = kStatusY + (portrait ? 30 : 50);
   cost_txt_->SetFontSize(portrait ? 24 : 38);
   AlignCountdown();
   UpdateStatus();
+}
+
+// An upright plank can be narrower than its texts, so they shrink about their middles to stay inside its rim.
+void StatusPlank::FitOnFace(TextField& text) const {
+  const Rect outside = left_->Bounds().Union(right_->Bounds());
+  const Rect lines = LinesOf(text);
+  const Vec2 middle = lines.Center();
+  if (lines.IsEmpty() || !outside.Contains(middle)) return;
+  const Vec2 rim{kRim + kRimGap, kRim * left_->scale_y};
+  const Rect face{outside.Corner() + rim, outside.Size() - rim * 2};
+  const double room =
+      std::min({(middle.x - face.x) / (lines.width / 2), (face.Right() - middle.x) / (lines.width / 2),
+                (middle.y - face.y) / (lines.height / 2), (face.Bottom() - middle.y) / (lines.height / 2)});
+  if (room < 1) text.SetScale(text.scale_x * room);
 }
 
 void StatusPlank::Framer() {
@@ -79,6 +99,8 @@ void StatusPlank::AlignCountdown() {
     time_txt_->SetScale(scale);
     time_title_txt_->MoveTo(time_at + caption_offset * scale);
     time_title_txt_->SetScale(scale);
+    FitOnFace(*time_txt_);
+    FitOnFace(*time_title_txt_);
   };
   const double half_box = kCountdownBox.x / 2;
   if (!Config::IsPortrait()) {
@@ -102,6 +124,8 @@ void StatusPlank::UpdateStatus() {
   cost_txt_->SetText(free ? Config::Text("free_word") : std::to_string(Config::spin_cost));
   cost_txt_->color = free ? Rgb(0xFFFF33) : Color{};
   cost_txt_->x = Config::CenterX() - (free ? 0 : 30);
+  cost_txt_->SetScale(1);
+  FitOnFace(*cost_txt_);
   cost_icon_->MoveTo(cost_txt_->Position() + Vec2{50, 0});
 }
 

@@ -25,6 +25,7 @@ class StatusPlank : public Panel {
  private:
   Ref<Image> AddPiece(const Atlas& atlas, std::string_view picture, double anchor_x);
   void AlignCountdown();
+  void FitOnFace(TextField& text) const;
   void UpdateSpinCd();
   void UpdateStatus();
 
