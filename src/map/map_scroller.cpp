@@ -74,7 +74,7 @@ void MapScroller::HandleMove(const Touch& touch) {
     cont_.ArrowFix();
   } else {
     teo_y_ = static_cast<int>(offset.y);
-    movy_ = std::trunc(std::max(std::abs(offset.x), std::abs(offset.y))) > kDragSlack;
+    movy_ = std::max(std::abs(offset.x), std::abs(offset.y)) > kDragSlack;
   }
   if (movy_) reference_ = touch.position;
 }

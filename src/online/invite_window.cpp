@@ -2,6 +2,7 @@
 
 #include "online/friend_data.h"
 #include "shell/config.h"
+#include "shell/screens.h"
 #include "shell/scroll_list.h"
 
 namespace torvane {
@@ -21,10 +22,10 @@ void Fill(ScrollList& list) {
 }
 
 // A touch on a row is a tap that flips it, unless it has dragged the list.
-void TouchRow(ScrollList& list, const Touch& touch) {
+void TouchRow(ScrollList& list, ScrollList::Grip grip, const Touch& touch) {
   auto* row = dynamic_cast<FriendData*>(touch.target->Parent());
   if (row && touch.phase == TouchPhase::kEnded && !list.IsDragged()) row->SetSelect(!row->selected());
-  list.Follow(touch, ScrollList::Grip::kAfterSlack);
+  list.Follow(touch, grip);
 }
 
 void BuildInvitations(WindowPattern& window, Screen& screen) {
@@ -32,7 +33,9 @@ void BuildInvitations(WindowPattern& window, Screen& screen) {
   list.y = 50 - kSize.y / 2;
   list.SetClip({0, 0, kSize.x, kClipHeight}, ScrollList::Axis::kVertical, kClipHeight);
   list.scroll_body->SetScale(1.2);
-  list.OnTouch(list, [&list](const Touch& touch) { TouchRow(list, touch); });
+  const ScrollList::Grip grip =
+      &screen == Config::lvl ? ScrollList::Grip::kAfterWholeSlack : ScrollList::Grip::kAfterSlack;
+  list.OnTouch(list, [&list, grip](const Touch& touch) { TouchRow(list, grip, touch); });
   Fill(list);
 
   window.AddPicture("invite_sill", {.at = {0, kButtonsY}});

@@ -121,10 +121,14 @@ TEST_F(MapTest, NoTagIsStuckUnderAButton) {
 
 TEST_F(MapTest, ATouchThatMovesMoreThanFifteenUnitsIsADragAndNotATap) {
   Enter(24);
+  for (const Vec2 drag : {Vec2{15.5, 0}, Vec2{-3, -15.25}}) {
+    const Vec2 tag = *Reach("lev_25");
+    Drag(tag, tag + drag, 1);
+    ASSERT_THAT(Windows(), IsEmpty()) << drag.x << ", " << drag.y;
+    RunSeconds(3);
+  }
   const Vec2 tag = *Reach("lev_25");
-  Drag(tag, tag + Vec2{16.5, 0}, 1);
-  EXPECT_THAT(Windows(), IsEmpty());
-  Drag(tag, tag + Vec2{15, 0}, 1);
+  Drag(tag, tag + Vec2{15, -15}, 1);
   EXPECT_EQ(TopWindow(), "start_level");
 }
 

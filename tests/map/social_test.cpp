@@ -148,8 +148,7 @@ TEST_F(MapSocialTest, AnInvitationRowFlipsOnATapButNotWhenTheListIsDraggedFromIt
     EXPECT_LT(body.y, -30) << "the list goes up and down";
     Wait();
     const Vec2 rested = body.Position();
-    // A touch lands between the screen's pixels, so the stage sees a move of sixteen units as a hair less.
-    Drag(at, at + Vec2{0, -16.5}, 8);
+    Drag(at, at + Vec2{0, -15.5}, 8);
     EXPECT_EQ(row->selected(), selected) << "more than fifteen units make a drag";
     Wait();
     Drag(at, at + Vec2{0, -15}, 3);
