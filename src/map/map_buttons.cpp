@@ -1,7 +1,5 @@
 #include "map/map_buttons.h"
 
-#include <algorithm>
-
 #include "shell/config.h"
 
 namespace torvane {
@@ -32,11 +30,9 @@ void MapButtons::AlignUI() {
                       {.ease = Ease::kInElastic, .repeat = kForever, .reverse = true});
 }
 
-// A banner higher than it is wide is held to a square, or it would hide the first levels.
 void MapButtons::SizeAdvert() const {
   Image& banner = *Config::advert_title;
-  const Vec2 size = banner.region().Size();
-  banner.SetScale(1.5 * invite_button_->region().Width() * MapButtonScale() / std::max(size.x, size.y));
+  banner.SetScale(1.5 * invite_button_->region().Width() * MapButtonScale() / banner.region().Width());
   Config::advert_splash->SetScale(Config::IsPortrait() ? banner.scale_x : 1);
 }
 
