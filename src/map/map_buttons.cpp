@@ -1,10 +1,15 @@
 #include "map/map_buttons.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "shell/config.h"
 
 namespace torvane {
+namespace {
+
+constexpr double kAdvertPulse = 1.2;
+
+}  // namespace
 
 MapButtons::MapButtons()
     : cont_right_(Add<Panel>()), invite_button_(AddPicture("invite_friends_btn", {.name = "invite_btn"})) {
@@ -28,16 +33,22 @@ void MapButtons::AlignUI() {
   Config::tweens().Remove(banner);
   banner.y = kStageHeight;
   SizeAdvert();
-  Config::tweens().To(banner, 1, {.scale_y = 1.2 * banner.scale_y},
+  Config::tweens().To(banner, 1, {.scale_y = kAdvertPulse * banner.scale_y},
                       {.ease = Ease::kInElastic, .repeat = kForever, .reverse = true});
 }
 
-// A banner higher than it is wide is held to a square, or it would hide the first levels.
 void MapButtons::SizeAdvert() const {
   Image& banner = *Config::advert_title;
-  const Vec2 size = banner.region().Size();
-  banner.SetScale(1.5 * invite_button_->region().Width() * MapButtonScale() / std::max(size.x, size.y));
+  banner.SetScale(1.5 * invite_button_->region().Width() * MapButtonScale() / banner.region().Width());
   Config::advert_splash->SetScale(Config::IsPortrait() ? banner.scale_x : 1);
+}
+
+std::optional<Rect> MapButtons::AdvertReach() const {
+  const Image* banner = Config::advert_title.get();
+  if (!banner || banner->Parent() != Parent() || !banner->visible) return std::nullopt;
+  const Vec2 size = banner->region().Size() * std::abs(banner->scale_x);
+  const double tallest = size.y * kAdvertPulse;
+  return Rect{banner->x, kStageHeight - tallest, size.x, tallest};
 }
 
 double MapButtonScale() { return Config::IsPortrait() ? 0.6 : 0.9; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "online/post_gift.h"
 #include "shell/panel.h"
 
@@ -13,6 +15,8 @@ class MapButtons : public Panel {
   // Also lays out the advert banner, if there is one, which takes its measure from the invite button.
   void AlignUI();
   void SizeAdvert() const;
+  // Where the banner on the map takes taps, at the height of its pulse.
+  std::optional<Rect> AdvertReach() const;
 
   const PostGift::View& post_view() const { return post_view_; }
 

@@ -1,6 +1,7 @@
 #include "map/map_manager.h"
 
 #include <utility>
+#include <vector>
 
 #include "map/coin_counter.h"
 #include "map/hearts_display.h"
@@ -46,6 +47,14 @@ void DetachAdvert() {
   }
 }
 
+// The stage rectangles of everything in `object` that takes taps.
+void CollectButtons(const DisplayObject& object, std::vector<Rect>& buttons) {
+  if (!object.visible || !object.touchable) return;
+  const auto* container = dynamic_cast<const Container*>(&object);
+  if (!container) return buttons.push_back(object.StageBounds());
+  for (const Ref<DisplayObject>& child : container->Children()) CollectButtons(*child, buttons);
+}
+
 }  // namespace
 
 MapManager::MapManager() : MapScreen(kWindowOptions), shown_(ShownMap::Survey()) {}
@@ -70,7 +79,9 @@ void MapManager::InitMap() {
     if (touch.phase == TouchPhase::kEnded) scroller_->Release(touch);
   });
   AlignUI(true);
-  if (offers_->CheckAction()) CreateWindow("action_window");
+  const bool offer_due = offers_->CheckAction();
+  UncoverShownTag(false);
+  if (offer_due) CreateWindow("action_window");
 }
 
 void MapManager::DestroyMap() {
@@ -103,7 +114,11 @@ void MapManager::ShowFullHearts() { hearts_->StopClock(); }
 
 void MapManager::ShowCoins() { coins_->Show(); }
 
-void MapManager::SizeAdvert() { buttons_->SizeAdvert(); }
+// A banner that arrives as the map opens may not cover its level. One that is there before the layout is left to it.
+void MapManager::SizeAdvert() {
+  buttons_->SizeAdvert();
+  if (scroller_->untouched()) UncoverShownTag(true);
+}
 
 void MapManager::RunReward(std::optional<InfoNotify> notice) {
   if (notice) winds.notifs.push_back(*std::move(notice));
@@ -184,7 +199,20 @@ void MapManager::AlignUI(bool first) {
   hearts_->AlignUI();
   coins_->AlignUI();
   scroller_->AlignUI(first);
+  UncoverShownTag(false);
   MapScreen::AlignUI();
+}
+
+void MapManager::UncoverShownTag(bool glide) {
+  const Image* tag = cont_->ShownTag();
+  if (!tag) return;
+  std::vector<Rect> buttons;
+  for (const DisplayObject* display :
+       std::initializer_list<const DisplayObject*>{buttons_.get(), offers_.get(), hearts_.get(), coins_.get()}) {
+    if (display) CollectButtons(*display, buttons);
+  }
+  if (const auto banner = buttons_->AdvertReach()) buttons.push_back(*banner);
+  scroller_->KeepClear(tag->Bounds(), buttons, glide);
 }
 
 void MapManager::Framer() {

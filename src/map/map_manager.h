@@ -66,6 +66,8 @@ class MapManager final : public MapScreen {
   void AddMapKeys();
   void HookWindows();
   void AlignUI(bool first);
+  // Where the map opens, the tag of its level is not to lie under a button, which would take the tap meant for it.
+  void UncoverShownTag(bool glide);
 
   void Framer() override;
   void onTouch(const Touch& touch) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/geometry.h"
 #include "engine/touch.h"
@@ -16,6 +17,11 @@ class MapScroller {
 
   // Sets the scale and the bounds, and brings the shine into view.
   void AlignUI(bool first);
+  // Moves the place where the map comes to rest as little as it takes for `face`, a rectangle in the map's own space,
+  // to lie on the stage clear of every one of `buttons`, in stage space. Gliding there, or at once.
+  void KeepClear(const Rect& face, std::span<const Rect> buttons, bool glide);
+  // No finger has come down since the layout.
+  bool untouched() const { return untouched_; }
 
   // The finger that came down last is the one that drags.
   void Press(const Touch& touch);
@@ -30,18 +36,24 @@ class MapScroller {
 
  private:
   void SpringBack();
+  void Glide();
   void Coast();
 
   MapView& cont_;
-  Vec2 low_;  // The least position of the map. The greatest is the origin.
+  // The range of the map's position: from the origin to where its far corner meets the stage's, and a little further
+  // where the level that the map opens on would otherwise lie under a button.
+  Vec2 low_;
+  Vec2 high_;
 
+  bool untouched_ = true;
   std::optional<int> finger_;
   Vec2 reference_;
   bool drug_ = false;
   bool movy_ = false;
   int teo_y_ = 0;  // The finger's last vertical step.
 
-  bool beyond_ = true;  // The spring-back is armed.
+  std::optional<Vec2> aim_;  // Where the map glides to, ahead of the spring-back.
+  bool beyond_ = true;       // The spring-back is armed.
   bool inercio_ = false;
   int inert_sp_ = 0;
 };

@@ -60,6 +60,10 @@ int MapView::LevelOf(const DisplayObject& tag) const {
   return static_cast<int>(std::ranges::find(tags_, &tag, &Ref<Image>::get) - tags_.begin());
 }
 
+const Image* MapView::ShownTag() const {
+  return shown_.rem_shine > 0 ? tags_[shown_.rem_shine - shown_.base_cnt - 1].get() : nullptr;
+}
+
 void MapView::PulseShine() {
   shine_->rotation += 0.01;
   if (shine_->scale_x <= 0.6) return;

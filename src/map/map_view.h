@@ -24,6 +24,8 @@ class MapView : public Panel {
   int LevelOf(const DisplayObject& tag) const;
   Vec2 PictureSize() const { return moon_image_->Size(); }
   Image& shine() const { return *shine_; }
+  // The tag under the shine, which the map opens on; null on a map with no open level.
+  const Image* ShownTag() const;
 
   void PulseShine();
   // Keeps the arrows in the middle of the stage.

@@ -51,7 +51,7 @@ bool TimedOffers::CheckAction() {
   if (map_actions_.empty()) return false;
 
   visible = action_active_ = true;
-  DefineActionIcon();
+  CreateAction();
   UpdateActionTimer();
   return has_new;
 }
@@ -98,8 +98,10 @@ bool TimedOffers::Applies(const ActionData& offer) const {
   return !record->second.showed && !(offer.show_once && SecondsSince(record->second.started_time) > offer.period);
 }
 
-void TimedOffers::DefineActionIcon() {
-  action_icon_->SetRegion(Config::atlas[Current()->icon_tex]);
+void TimedOffers::CreateAction() { DefineActionIcon(Current()->icon_tex); }
+
+void TimedOffers::DefineActionIcon(const std::string& texture) {
+  action_icon_->SetRegion(Config::atlas[texture]);
   action_icon_->CenterPivot();
   action_icon_->SetScale(1);
   for (TextField* text : {action_timer_.get(), action_timer_title_.get()}) {
@@ -142,7 +144,7 @@ void TimedOffers::ChangeAction() {
   if (map_actions_.empty()) {
     visible = action_active_ = false;
   } else if (action_active_) {
-    DefineActionIcon();
+    DefineActionIcon(Current()->icon_tex);
     ReadClock(map_actions_[cur_action_]);
     UpdateActionTimer();
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "map/shown_map.h"
@@ -40,7 +41,9 @@ class TimedOffers : public Panel {
 
  private:
   bool Applies(const ActionData& offer) const;
-  void DefineActionIcon();
+  // Shows the icon of the current offer.
+  void CreateAction();
+  void DefineActionIcon(const std::string& texture);
   void UpdateActionTimer();
   void Retire(std::size_t index);
   void ShrinkIcon();

@@ -3,6 +3,7 @@
 #include "online/friend_data.h"
 #include "online/list_window.h"
 #include "shell/config.h"
+#include "shell/screens.h"
 #include "shell/scroll_list.h"
 
 namespace torvane {
@@ -23,12 +24,12 @@ void Fill(ScrollList& list) {
 
 // A touch on a row is a tap that flips it, unless it has dragged a list: this one, or another window's that has taken
 // the list role from this one.
-void TouchRow(const WindowStack& winds, const Touch& touch) {
+void TouchRow(const WindowStack& winds, ScrollList::Grip grip, const Touch& touch) {
   const WindowPattern* window = ListWindow(winds);
   const ScrollList* dragged = window ? ListIn(*window) : nullptr;
   auto* row = dynamic_cast<FriendData*>(touch.target->Parent());
   if (row && touch.phase == TouchPhase::kEnded && !(dragged && dragged->IsDragged())) row->SetSelect(!row->selected());
-  FollowInListWindow(winds, touch, ScrollList::Grip::kAfterSlack);
+  FollowInListWindow(winds, touch, grip);
 }
 
 void BuildInvitations(WindowPattern& window, Screen& screen) {
@@ -36,7 +37,9 @@ void BuildInvitations(WindowPattern& window, Screen& screen) {
   list.y = 50 - kSize.y / 2;
   list.SetClip({0, 0, kSize.x, kClipHeight}, ScrollList::Axis::kVertical, kClipHeight);
   list.scroll_body->SetScale(1.2);
-  list.OnTouch(list, [&screen](const Touch& touch) { TouchRow(screen.winds, touch); });
+  const ScrollList::Grip grip =
+      &screen == Config::lvl ? ScrollList::Grip::kAfterWholeSlack : ScrollList::Grip::kAfterSlack;
+  list.OnTouch(list, [&screen, grip](const Touch& touch) { TouchRow(screen.winds, grip, touch); });
   Fill(list);
 
   window.AddPicture("invite_sill", {.at = {0, kButtonsY}});

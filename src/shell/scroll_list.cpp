@@ -38,7 +38,7 @@ void ScrollList::Follow(const Touch& touch, Grip grip) {
   } else if (scroller_) {
     scroll_body->MoveTo(scroll_body->Position() + OnAxis(offset));
     reference_ = touch.position;
-  } else if (std::abs(std::trunc(offset)) > kSlack) {
+  } else if (std::abs(grip == Grip::kAfterWholeSlack ? std::trunc(offset) : offset) > kSlack) {
     StartDrag(touch.position);
   }
 }

@@ -10,8 +10,9 @@ namespace torvane {
 class ScrollList : public Container {
  public:
   enum class Axis { kHorizontal, kVertical };
-  // Rows that can be tapped need some slack before a touch on them counts as a drag.
-  enum class Grip { kAtOnce, kAfterSlack };
+  // Rows that can be tapped need some slack before a touch on them counts as a drag. The level measures that slack in
+  // whole units, as it measures a swipe on its board; the map takes the finger's offset as it is.
+  enum class Grip { kAtOnce, kAfterSlack, kAfterWholeSlack };
 
   ScrollList();
 

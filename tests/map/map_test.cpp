@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
 
 #include "map/map_fixture.h"
 #include "map/player_marker.h"
 #include "shell/game.h"
 #include "support/level_play.h"
+#include "support/screenshot.h"
 
 namespace torvane {
 namespace {
@@ -119,12 +123,61 @@ TEST_F(MapTest, NoTagIsStuckUnderAButton) {
   }
 }
 
+// From a tall phone held upright to a wide one lying down.
+constexpr std::array kStageWidths = {TestDevice{"280", 1080, 2468, 420}, TestDevice{"295", 1080, 2343, 420},
+                                     TestDevice{"360", 1080, 1920, 420}, TestDevice{"640", 1080, 1080, 264},
+                                     TestDevice{"1500", 2532, 1080, 420}};
+
+class MapOpening : public MapTest, public testing::WithParamInterface<std::tuple<TestDevice, int>> {};
+
+// On every stage, with the advert's banner in its corner and the timed offer's icon at the edge.
+TEST_P(MapOpening, ATapOnTheLevelThatItOpensOnOpensThatLevel) {
+  const auto& [device, levels_won] = GetParam();
+  UseDevice(device);
+  http.Serve("data_version.xml",
+             R"(<data><advert_cont><advert title="http://ads.test/banner.png"/></advert_cont></data>)");
+  http.Serve("banner.png", Png(165, 150));
+  if (levels_won > 0) Launch(levels_won);
+  OpenMap();
+  ASSERT_EQ(std::to_string(Config::space), device.name);
+  Wait();
+  while (!Windows().empty()) TapAndWait("no");
+  ASSERT_TRUE(CanTap("advert"));
+
+  const DisplayObject& tag = *Island().Find("lev_" + std::to_string(levels_won + 1));
+  for (int frame = 0; frame < 120; ++frame, Run(1)) {
+    const Rect face = tag.StageBounds();
+    for (const double across : {0.1, 0.5, 0.9}) {
+      for (const double down : {0.1, 0.5, 0.9}) {
+        const Vec2 at = face.Corner() + Vec2{face.width * across, face.height * down};
+        const DisplayObject* hit = Rect({}, stage().size).Contains(at) ? stage().HitTest(at) : nullptr;
+        ASSERT_EQ(hit, &tag) << "frame " << frame << " at " << at.x << ", " << at.y << ": "
+                             << (hit ? hit->name : "off the stage");
+      }
+    }
+  }
+  TapAt(tag.StageBounds().Center());
+  Wait();
+  EXPECT_EQ(TopWindow(), "start_level");
+}
+
+INSTANTIATE_TEST_SUITE_P(FreshAndFurtherOn, MapOpening,
+                         testing::Combine(testing::ValuesIn(kStageWidths), testing::Values(0, 5, 24, 38, 59)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_wide_after_" +
+                                  std::to_string(std::get<1>(info.param)) + "_won";
+                         });
+
 TEST_F(MapTest, ATouchThatMovesMoreThanFifteenUnitsIsADragAndNotATap) {
   Enter(24);
+  for (const Vec2 drag : {Vec2{15.5, 0}, Vec2{-3, -15.25}}) {
+    const Vec2 tag = *Reach("lev_25");
+    Drag(tag, tag + drag, 1);
+    ASSERT_THAT(Windows(), IsEmpty()) << drag.x << ", " << drag.y;
+    RunSeconds(3);
+  }
   const Vec2 tag = *Reach("lev_25");
-  Drag(tag, tag + Vec2{16.5, 0}, 1);
-  EXPECT_THAT(Windows(), IsEmpty());
-  Drag(tag, tag + Vec2{15, 0}, 1);
+  Drag(tag, tag + Vec2{15, -15}, 1);
   EXPECT_EQ(TopWindow(), "start_level");
 }
 

@@ -148,8 +148,7 @@ TEST_F(MapSocialTest, AnInvitationRowFlipsOnATapButNotWhenTheListIsDraggedFromIt
     EXPECT_LT(body.y, -30) << "the list goes up and down";
     Wait();
     const Vec2 rested = body.Position();
-    // A touch lands between the screen's pixels, so the stage sees a move of sixteen units as a hair less.
-    Drag(at, at + Vec2{0, -16.5}, 8);
+    Drag(at, at + Vec2{0, -15.5}, 8);
     EXPECT_EQ(row->selected(), selected) << "more than fifteen units make a drag";
     Wait();
     Drag(at, at + Vec2{0, -15}, 3);
@@ -216,6 +215,23 @@ TEST_F(MapSocialTest, ThePostGiftComesADayAfterTheShare) {
   TapAndWait("close_notify_base");
   EXPECT_EQ(BoosterCount(BoosterId::kSwitch), 3);
   EXPECT_FALSE(CanTap("postgift"));
+}
+
+TEST_F(MapSocialTest, TheBannerIsHalfAsWideAgainAsTheInviteButtonWhateverItsShape) {
+  Enter(6);
+  for (const Vec2 shape : {Vec2{900, 300}, Vec2{120, 360}}) {
+    const std::string address = "http://ads.test/" + std::to_string(static_cast<int>(shape.x)) + ".png";
+    http.Serve(address, Png(static_cast<int>(shape.x), static_cast<int>(shape.y)));
+    http.Reply("data_version.xml", "<data><advert_cont><advert title=\"" + address + "\"/></advert_cont></data>");
+    Go("from_map_to_map");
+    for (int turn = 0; turn < 2; ++turn, Turn()) {
+      Wait();
+      SCOPED_TRACE(testing::Message() << shape.x << " by " << shape.y << (Config::IsPortrait() ? ", upright" : ""));
+      const Image& banner = *Config::advert_title;
+      EXPECT_NEAR(banner.Width(), 1.5 * Map().Find("invite_btn")->Width(), 0.001);
+      EXPECT_NEAR(banner.region().Height() * banner.scale_x, banner.Width() * shape.y / shape.x, 0.001);
+    }
+  }
 }
 
 TEST_F(MapSocialTest, TheAdvertStaysFromVisitToVisitUntilItIsTapped) {
