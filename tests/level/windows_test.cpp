@@ -27,6 +27,19 @@ class WindowsTest : public LevelTest {
     EXPECT_EQ(Config::coins, coins);
     EXPECT_EQ(rig.Saved("coins"), std::to_string(coins));
   }
+
+  // Wins the level logged in, with the player's 5000 and twelve friends' scores below it: a list longer than its clip.
+  void WinWithTwelveFriends() {
+    rig.social.logged_in = true;
+    rig.Preset("fb_id", R"("100")");
+    std::string answer = R"({"FriendsScore":[{"FBID":"100","Score":"5000"})";
+    for (int id = 1; id <= 12; ++id) answer += fmt::format(R"(,{{"FBID":"{}","Score":"{}"}})", id, id * 10);
+    rig.http.Serve("levelState.php", answer + "]}");
+    SetStars(10, 20, 30);
+    Open();
+    for (int id = 1; id <= 12; ++id) Config::frs.push_back({.id = std::to_string(id), .name = "Friend"});
+    ASSERT_TRUE(PlayToEnd(rig));
+  }
 };
 
 TEST_F(WindowsTest, RestartingAndGivingUpCostAHeartEach) {
@@ -344,15 +357,7 @@ TEST_F(WindowsTest, InvitingAfterAWinAsksForALoginFirst) {
 }
 
 TEST_F(WindowsTest, TheFriendsScoresFollowTheFingerDownTheColumnAndAlongTheStrip) {
-  rig.social.logged_in = true;
-  rig.Preset("fb_id", R"("100")");
-  std::string answer = R"({"FriendsScore":[{"FBID":"100","Score":"5000"})";
-  for (int id = 1; id <= 12; ++id) answer += fmt::format(R"(,{{"FBID":"{}","Score":"{}"}})", id, id * 10);
-  rig.http.Serve("levelState.php", answer + "]}");
-  SetStars(10, 20, 30);
-  Open();
-  for (int id = 1; id <= 12; ++id) Config::frs.push_back({.id = std::to_string(id), .name = "Friend"});
-  ASSERT_TRUE(PlayToEnd(rig));
+  ASSERT_NO_FATAL_FAILURE(WinWithTwelveFriends());
   const auto first_row = [] {
     std::optional<Vec2> corner;
     Config::main->FrontScreen().ForEachDescendant([&](const DisplayObject& object) {
@@ -382,16 +387,8 @@ TEST_F(WindowsTest, TheFriendsScoresFollowTheFingerDownTheColumnAndAlongTheStrip
 }
 
 TEST_F(WindowsTest, OverTheVictoryWindowTheInvitationListTakesTheDragsOfTheScoresPanel) {
-  rig.social.logged_in = true;
-  rig.Preset("fb_id", R"("100")");
   for (int id = 1; id <= 30; ++id) rig.social.invitable->push_back({std::to_string(id), "Friend", ""});
-  std::string answer = R"({"FriendsScore":[{"FBID":"100","Score":"5000"})";
-  for (int id = 1; id <= 12; ++id) answer += fmt::format(R"(,{{"FBID":"{}","Score":"{}"}})", id, id * 10);
-  rig.http.Serve("levelState.php", answer + "]}");
-  SetStars(10, 20, 30);
-  Open();
-  for (int id = 1; id <= 12; ++id) Config::frs.push_back({.id = std::to_string(id), .name = "Friend"});
-  ASSERT_TRUE(PlayToEnd(rig));
+  ASSERT_NO_FATAL_FAILURE(WinWithTwelveFriends());
   const Panel& scores = *LiveLevel().winds.Find("victory")->pic_cont->Find<ScrollList>("scroll_cont")->scroll_body;
   const Vec2 on_panel{90, 400};
 
