@@ -24,12 +24,12 @@ void Fill(ScrollList& list) {
 
 // A touch on a row is a tap that flips it, unless it has dragged a list: this one, or another window's that has taken
 // the list role from this one.
-void TouchRow(const WindowStack& winds, ScrollList::Grip grip, const Touch& touch) {
-  const WindowPattern* window = ListWindow(winds);
+void TouchRow(const Screen& screen, ScrollList::Grip grip, const Touch& touch) {
+  const WindowPattern* window = ListWindow(screen);
   const ScrollList* dragged = window ? ListIn(*window) : nullptr;
   auto* row = dynamic_cast<FriendData*>(touch.target->Parent());
   if (row && touch.phase == TouchPhase::kEnded && !(dragged && dragged->IsDragged())) row->SetSelect(!row->selected());
-  FollowInListWindow(winds, touch, grip);
+  FollowInListWindow(screen, touch, grip);
 }
 
 void BuildInvitations(WindowPattern& window, Screen& screen) {
@@ -39,7 +39,7 @@ void BuildInvitations(WindowPattern& window, Screen& screen) {
   list.scroll_body->SetScale(1.2);
   const ScrollList::Grip grip =
       &screen == Config::lvl ? ScrollList::Grip::kAfterWholeSlack : ScrollList::Grip::kAfterSlack;
-  list.OnTouch(list, [&screen, grip](const Touch& touch) { TouchRow(screen.winds, grip, touch); });
+  list.OnTouch(list, [&screen, grip](const Touch& touch) { TouchRow(screen, grip, touch); });
   Fill(list);
 
   window.AddPicture("invite_sill", {.at = {0, kButtonsY}});

@@ -4,6 +4,7 @@
 
 #include "online/invite_window.h"
 #include "online/score_panel.h"
+#include "shell/screens.h"
 
 namespace torvane {
 
@@ -15,12 +16,15 @@ WindowPattern* FindRating(const WindowStack& winds) {
   return rating == all.rend() ? nullptr : rating->get();
 }
 
-WindowPattern* ListWindow(const WindowStack& winds) {
-  if (winds.IsEmpty()) return nullptr;
-  WindowPattern& top = *winds.all().back();
-  // Only its close button closes the invitation window.
-  if (top.kind == kInvitations && top.IsClosing()) return FindRating(winds);
-  return &top;
+WindowPattern* ListWindow(const Screen& screen) {
+  const bool any_window = !dynamic_cast<const MapScreen*>(&screen);
+  const auto& all = screen.winds.all();
+  for (auto window = all.rbegin(); window != all.rend(); ++window) {
+    // Only its close button closes the invitation window.
+    if ((*window)->kind == kInvitations && (*window)->IsClosing()) return FindRating(screen.winds);
+    if (any_window || ListIn(**window)) return window->get();
+  }
+  return nullptr;
 }
 
 ScrollList* ListIn(const WindowPattern& window) {
@@ -28,8 +32,8 @@ ScrollList* ListIn(const WindowPattern& window) {
   return window.Find<ScrollList>("scroll_cont").get();
 }
 
-ScrollList* FollowInListWindow(const WindowStack& winds, const Touch& touch, ScrollList::Grip grip) {
-  const WindowPattern* window = ListWindow(winds);
+ScrollList* FollowInListWindow(const Screen& screen, const Touch& touch, ScrollList::Grip grip) {
+  const WindowPattern* window = ListWindow(screen);
   ScrollList* list = window ? ListIn(*window) : nullptr;
   if (list) list->Follow(touch, grip);
   return list;

@@ -37,7 +37,7 @@ ScorePanel::ScorePanel(int level)
   // The backdrop drags the list of whichever window has the list role, which the invitation window takes over.
   frame_->OnTouch(*this, [this](const Touch& touch) {
     if (const auto* screen = dynamic_cast<const Screen*>(Parent())) {
-      FollowInListWindow(screen->winds, touch, ScrollList::Grip::kAtOnce);
+      FollowInListWindow(*screen, touch, ScrollList::Grip::kAtOnce);
     }
   });
   AlignScore();
@@ -130,7 +130,7 @@ void ScorePanel::AlignScrollCont() {
 }
 
 void CreateLevelScore(Screen& screen, int level, const std::vector<FriendScore>& scores) {
-  const WindowPattern* window = ListWindow(screen.winds);
+  const WindowPattern* window = ListWindow(screen);
   auto* panel = window ? dynamic_cast<ScorePanel*>(window->pic_cont.get()) : nullptr;
   if (panel && panel->level == level && !window->IsClosing()) panel->ShowScores(scores);
 }

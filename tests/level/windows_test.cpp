@@ -2,6 +2,7 @@
 
 #include "engine/particle_emitter.h"
 #include "level/level_fixture.h"
+#include "online/friend_data.h"
 #include "shell/progress.h"
 #include "shell/scroll_list.h"
 
@@ -404,6 +405,32 @@ TEST_F(WindowsTest, OverTheVictoryWindowTheInvitationListTakesTheDragsOfTheScore
   rig.Drag(on_panel, on_panel + Vec2{0, -100});
   rig.Wait();
   EXPECT_NEAR(scores.y, -100, 0.01);
+}
+
+// The level measures how far a finger has moved from an invitation row in whole units.
+TEST_F(WindowsTest, AnInvitationRowGivesWayToTheListAfterSixteenWholeUnits) {
+  rig.social.logged_in = true;
+  for (int id = 1; id <= 30; ++id) rig.social.invitable->push_back({std::to_string(id), "Friend", ""});
+  SetStars(10, 20, 30);
+  Open();
+  ASSERT_TRUE(PlayToEnd(rig));
+  rig.TapAndWait("init_invite");
+  FriendData* row = nullptr;
+  LiveLevel().winds.Find("invite_friends")->ForEachDescendant([&row](DisplayObject& object) {
+    if (!row) row = dynamic_cast<FriendData*>(&object);
+  });
+  ASSERT_TRUE(row);
+  const Vec2 at = *rig.Reach(*row->Find<Image>("fr_select"));
+  struct Case {
+    double move;
+    bool flips;
+  };
+  for (const Case test : {Case{-15.5, true}, Case{16.5, false}}) {
+    const bool selected = row->selected();
+    rig.Drag(at, at + Vec2{0, test.move});
+    rig.Wait();
+    EXPECT_EQ(row->selected() != selected, test.flips) << "moved by " << test.move;
+  }
 }
 
 TEST_F(WindowsTest, OnlyTheListWindowTakesAScoreAnswer) {

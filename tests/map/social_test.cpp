@@ -106,6 +106,28 @@ TEST_F(MapSocialTest, TheStartWindowListsTheScoresOfItsOwnLevelOnly) {
   EXPECT_EQ(texts[1], std::pair(texts[3].first, std::string("900")));
 }
 
+// Of the map's windows only the start window and the invitation window have a list, so a booster window that opens over
+// the start window leaves its list the one that the scores fill and the panel drags.
+TEST_F(MapSocialTest, TheStartWindowKeepsItsListUnderABoosterWindow) {
+  Befriend(12);
+  Enter(3, [](GameData& data) {
+    for (LevelData& level : data.maps[0].levels) level.buffs = {BoosterId::kOneCell};
+  });
+  TapAndWait("lev_3");
+  TapAndWait("buff");
+  ASSERT_EQ(TopWindow(), "buff_lock");
+  std::string answer = R"({"FriendsScore":[{"FBID":"100","Score":"5000"})";
+  for (int id = 1; id <= 12; ++id) answer += R"(,{"FBID":")" + std::to_string(id) + R"(","Score":"900"})";
+  http.Reply("levelState.php", answer + "]}");
+  EXPECT_TRUE(Shows("5000"));
+
+  const Panel& scores = *Map().winds.Find("start_level")->pic_cont->Find<ScrollList>("scroll_cont")->scroll_body;
+  const Vec2 on_panel{90, 400};
+  Drag(on_panel, on_panel + Vec2{0, -100});
+  Wait();
+  EXPECT_NEAR(scores.y, -100, 0.01);
+}
+
 TEST_F(MapSocialTest, TheInvitationListOutlivesAWindowAboveIt) {
   Befriend(3);
   http.Serve("friendsState.php", R"({"FriendsProgress":[]})");
