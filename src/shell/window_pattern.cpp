@@ -1,8 +1,5 @@
 #include "shell/window_pattern.h"
 
-#include <numbers>
-
-#include "shell/config.h"
 #include "shell/window_frame.h"
 
 namespace torvane {
@@ -18,12 +15,6 @@ Ref<Button> WindowPattern::AddCloseCross(std::string_view control) {
 
 Ref<Button> WindowPattern::AddOkButton(std::string_view control, double y, double label_size) {
   return AddButton(control, "OK", {.at = {0, y}, .size = label_size});
-}
-
-void WindowPattern::AddRays(Vec2 at, double scale) {
-  Image& rays = *AddPicture("splash", {.at = at, .scale = scale});
-  rays.alpha = 0.5;
-  Config::tweens().To(rays, 30, {.rotation = 2 * std::numbers::pi}, {.repeat = kForever});
 }
 
 }  // namespace torvane

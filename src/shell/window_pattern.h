@@ -24,8 +24,6 @@ class WindowPattern : public Panel {
   Ref<Button> AddCloseCross(std::string_view control);
   // A green "OK" on the centre line.
   Ref<Button> AddOkButton(std::string_view control, double y, double label_size = 30);
-  // Slowly turning rays, to lie behind a prize.
-  void AddRays(Vec2 at, double scale = 1);
 
   bool IsClosing() const { return !touchable; }
 
