@@ -22,7 +22,8 @@ enum class StrikeResult {
 };
 
 // The match-3 board of one level. It keeps no score, goals or limit, but reports to its listener, and it touches no
-// global state. Destroying it takes all its pictures, tweens and callbacks with it.
+// global state. Destroying it takes all its pictures, tweens and callbacks with it: the cells' DestroyZone, and the
+// work lists' DestroyUnite, CleanGems, DestroyStripe and DestroyExpl.
 class Board {
  public:
   // Builds the cells, hidden until RunStartAnim. The listener is not called yet.

@@ -28,8 +28,10 @@ Ref<Image> Layers::MakeGem(const GemTraits& traits, Vec2 centre) const {
   return gem;
 }
 
+void Layers::AddGemAtBottom(const Ref<Image>& gem) const { char_cont->AddChildAt(gem, 1); }
+
 void Layers::Land(const Ref<Image>& gem) const {
-  if (gem->Parent() == new_gems.get()) char_cont->AddChildAt(gem, 0);
+  if (gem->Parent() == new_gems.get()) AddGemAtBottom(gem);
 }
 
 void CentreOn(DisplayObject& object, Vec2 centre) {

@@ -22,6 +22,8 @@ struct Layers {
 
   // A gem's picture at full size, not yet in any layer.
   Ref<Image> MakeGem(const GemTraits& traits, Vec2 centre) const;
+  // A gem drawn afresh goes to the bottom of the gems, though above the new ones on their way in.
+  void AddGemAtBottom(const Ref<Image>& gem) const;
   // A new gem joins the others once it has fallen into its cell.
   void Land(const Ref<Image>& gem) const;
 

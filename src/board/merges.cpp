@@ -63,12 +63,15 @@ void Merges::Advance() {
       board_.cascade.ViewEmpty();
       continue;
     }
-    std::erase_if(unite.gems, [&unite](const Ref<Image>& gem) {
-      const bool arrived = gem->Position() == unite.pivot->Position();
-      if (arrived) gem->RemoveFromParent();
-      return arrived;
-    });
+    for (auto g = std::ssize(unite.gems) - 1; g >= 0; --g) {
+      if (unite.gems[g]->Position() == unite.pivot->Position()) unite.DeleteGem(g);
+    }
   }
+}
+
+void Merges::Unite::DeleteGem(std::ptrdiff_t i) {
+  gems[i]->RemoveFromParent();
+  gems.erase(gems.begin() + i);
 }
 
 void Merges::Finish(const Unite& unite) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "board/matches.h"
@@ -25,6 +26,9 @@ class Merges {
     int spec_cnt = 0;
     std::vector<Ref<Image>> gems;  // Still flying.
     std::vector<Zone*> buffer;     // The cells other than the pivot.
+
+    // Takes picture i, which has arrived, off the board and out of `gems`.
+    void DeleteGem(std::ptrdiff_t i);
   };
 
   void TakeLine(Unite& unite, const Line& line);

@@ -88,7 +88,7 @@ void Zone::RemoveGem() {
 void Zone::RedrawGem() {
   RemoveGem();
   gem = layers_.MakeGem(traits(), Position());
-  if (!block) layers_.char_cont->AddChildAt(gem, 0);
+  if (!block) layers_.AddGemAtBottom(gem);
 }
 
 void Zone::RecreateGem(int kind, int offset) {

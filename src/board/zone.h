@@ -16,7 +16,8 @@ class Zone : public Image, public GemTraits {
  public:
   static constexpr double kJumpSeconds = 0.2;
 
-  // `origin` is the top left corner of the board's used area. Everything starts at scale 0.
+  // The cell stands aligned to `origin`, the top left corner of the board's used area, from the start: that is
+  // AlignZone, and the build handing every cell the same origin is AlignField. Everything starts at scale 0.
   Zone(Layers& layers, Cell cell, Cell origin, CellCode code, int kind);
 
   GemTraits& traits() { return *this; }
@@ -45,7 +46,8 @@ class Zone : public Image, public GemTraits {
   // Stops the gem's tweens and puts it on the cell's centre.
   void SeatGem();
 
-  // The waves that run diagonally over the board. `done` is called when this cell's gem has finished.
+  // The waves that run diagonally over the board. `done` is called when this cell's gem has finished. The
+  // background, the gem and the cover grow here together: RunZoneAnim, RunGemAnim and RunHolderAnim.
   void RunStartAnim(std::function<void()> done);
   void RunGemHide(std::function<void()> done);
   void RunGemShow(int kind, std::function<void()> done);

@@ -90,5 +90,28 @@ TEST(Gravity, NewGemsAreSeenFromTheBoardsTopEdgeOn) {
   EXPECT_EQ(std::ranges::min(tops), kTopEdge);
 }
 
+// Where the layer draws the picture, counting from the first that it draws.
+std::ptrdiff_t DrawnAs(const Container& layer, const DisplayObject* picture) {
+  std::vector<const DisplayObject*> order;
+  layer.ForEachDescendant([&](const DisplayObject& object) { order.push_back(&object); });
+  return std::ranges::find(order, picture) - order.begin();
+}
+
+TEST(Gravity, NewGemsFallBehindTheGemsOnTheBoardEvenThoseDrawnAfresh) {
+  // The reshuffle draws every gem afresh, the locked one too; then a new gem falls past the lock.
+  BoardTable table({"rx", "o"});
+  table.board().Reshuffle();
+  table.RunToRest();
+  const Image* locked = table.At(0, 0).gem.get();
+  table.board().Strike(BoosterId::kOneCell, {1, 0}, {});
+  table.RunToRefill();
+  table.Run(3);
+  const Zone& filled = table.At(1, 0);
+  ASSERT_TRUE(filled.empty && filled.gem);
+  ASSERT_LT(filled.gem->y, table.At(0, 0).y);
+  const Container& layer = *table.board().char_cont();
+  EXPECT_LT(DrawnAs(layer, filled.gem.get()), DrawnAs(layer, locked));
+}
+
 }  // namespace
 }  // namespace torvane
