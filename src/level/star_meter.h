@@ -25,7 +25,7 @@ class StarMeter : public Panel {
 
  private:
   // The frame, the fill with its three marks, the stars, still hidden, and the score. All keep their places in the
-  // block, which the layout moves as a whole.
+  // block, which the layout moves as a whole, so no CorrectStars has to re-place them against the column's scale.
   void CreateStars(const Atlas& atlas);
 
   const Score& score_;

@@ -6,6 +6,7 @@
 namespace torvane {
 
 // A booster's icon with the number in stock, or with a padlock. It is named "buff" and its origin is the icon's centre.
+// Freeing it takes its shade and count along, which is all that DestroyBuff has to do at the level's teardown.
 class BuffBtn : public Panel {
  public:
   BuffBtn(BoosterData booster, bool locked);
