@@ -284,6 +284,7 @@ TEST_F(PlayTest, ACollectedGemFliesOnTopOfTheStageAtItsOwnSize) {
   rig.RunUntil([] { return rules().HasItemsInFlight(); });
   const auto* item = dynamic_cast<const Image*>(LiveLevel().Children().back().get());
   ASSERT_TRUE(item && item->region() == LiveLevel().atlas()[Config::cells[0]]) << "above the tutorial's dimming too";
+  EXPECT_EQ(item->name, "1") << "for the first goal";
   EXPECT_DOUBLE_EQ(item->scale_x, 1);
   EXPECT_LT(board().par_cont()->scale_x, 0.8) << "upright, the gems on the board are smaller";
 }
