@@ -1,5 +1,6 @@
 #include "level/goal_flights.h"
 
+#include <string>
 #include <utility>
 
 #include "shell/config.h"
@@ -26,7 +27,7 @@ void GoalFlights::CollectItem(GoalKind kind, Vec2 from) {
   if (!rules_.LaunchItem(kind)) return;
   GoalRow& row = cont_left_.RowOf(kind);
   Image& item = *stage_.AddPicture(row.sign().region(), {.at = from});
-  item.name = kind == GoalKind::kSearch2 ? "2" : "1";
+  item.name = std::to_string(kind == GoalKind::kSearch2 ? 2 : 1);
   const Vec2 to = row.ItemTarget();
   const double seconds = LevelRules::kMinFlightSeconds + Config::random.Next();
   Config::tweens().To(item, seconds, {.y = to.y}, {.ease = Ease::kIn});
