@@ -14,7 +14,20 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using PlayTest = LevelTest;
+class PlayTest : public LevelTest {
+ protected:
+  // Plays the level's one move, which collects gems towards a goal of `target`, and waits until the board is at rest
+  // with the collected gems still flying.
+  void PlayTheLastMoveCollecting(int target) {
+    level.moves_cnt = 1;
+    level.search_1 = 0;
+    level.search_1_cnt = target;
+    Play();
+    SwipeCell(rig, kMatch, Direction::kUp);
+    rig.RunUntil([] { return board().IsAtRest(); });
+    ASSERT_TRUE(rules().HasItemsInFlight());
+  }
+};
 
 // Clay, a lock and a stone beside the match, and a special item in it: a goal row of each.
 void PlaceACellOfEachGoal(LevelData& level) {
@@ -150,13 +163,7 @@ TEST_F(PlayTest, ALevelWonOnItsLastMoveEndsWhenTheLastItemHasLanded) {
 }
 
 TEST_F(PlayTest, TheLastItemToLandDecidesUnderAWindowAndNeedsNoCompletedGoal) {
-  level.moves_cnt = 1;
-  level.search_1 = 0;
-  level.search_1_cnt = 500;
-  Play();
-  SwipeCell(rig, kMatch, Direction::kUp);
-  rig.RunUntil([] { return board().IsAtRest(); });
-  ASSERT_TRUE(rules().HasItemsInFlight());
+  ASSERT_NO_FATAL_FAILURE(PlayTheLastMoveCollecting(500));
   rig.Tap("settings");
   rig.RunUntil([] { return !rules().HasItemsInFlight(); });
   EXPECT_THAT(rig.Windows(), ElementsAre("settings_panel", "fail"));
@@ -167,15 +174,9 @@ TEST_F(PlayTest, TheLastItemToLandDecidesUnderAWindowAndNeedsNoCompletedGoal) {
 
 TEST_F(PlayTest, AGoalMetUnderABoosterWindowWinsThereAndOnce) {
   rig.Preset("buffSave", R"({"one_cell":-1})");
-  level.moves_cnt = 1;
   level.star_1 = 10;
-  level.search_1 = 0;
-  level.search_1_cnt = 1;
   level.buffs = {BoosterId::kOneCell};
-  Play();
-  SwipeCell(rig, kMatch, Direction::kUp);
-  rig.RunUntil([] { return board().IsAtRest(); });
-  ASSERT_TRUE(rules().HasItemsInFlight());
+  ASSERT_NO_FATAL_FAILURE(PlayTheLastMoveCollecting(1));
   TapBooster(rig, BoosterId::kOneCell);
   rig.RunUntil([] { return !rules().HasItemsInFlight(); });
   EXPECT_THAT(rig.Windows(), ElementsAre("buy buff", "victory"));
@@ -185,15 +186,9 @@ TEST_F(PlayTest, AGoalMetUnderABoosterWindowWinsThereAndOnce) {
 }
 
 TEST_F(PlayTest, NoSwapIsTakenBetweenTheLastMoveAndTheVerdict) {
-  level.moves_cnt = 1;
   level.star_1 = 10;
-  level.search_1 = 0;
-  level.search_1_cnt = 3;
   level.buffs = {BoosterId::kSwitch};
-  Play();
-  SwipeCell(rig, kMatch, Direction::kUp);
-  rig.RunUntil([] { return board().IsAtRest(); });
-  ASSERT_TRUE(rules().HasItemsInFlight());
+  ASSERT_NO_FATAL_FAILURE(PlayTheLastMoveCollecting(3));
 
   Random random(1);
   SwipeBest(rig, random);

@@ -35,19 +35,6 @@ std::function<void(Rig&)> MapTaps(int levels_won, std::vector<const char*> contr
   };
 }
 
-void AtGate(Rig& rig, int enter_stars) {
-  rig.PresetProgress(19, 2);
-  rig.Start();
-  rig.EditGameData([enter_stars](GameData& data) {
-    LevelData& gate = data.maps[0].levels[19];
-    gate.wall = gate.pay = true;
-    gate.enter_stars = enter_stars;
-  });
-  rig.OpenMap();
-  rig.Wait();
-  rig.Tap("lev_20");
-}
-
 void InLevel(Rig& rig) {
   rig.PresetProgress(39);
   rig.OpenMap();
@@ -65,8 +52,8 @@ const std::vector<Visit>& Visits() {
       {"start_level", MapTaps(24, {"lev_24"})},
       {"buff_info", MapTaps(36, {"lev_37", "buff"})},
       {"buff_lock", MapTaps(0, {"lev_1", "buff"})},
-      {"locked_wall", [](Rig& rig) { AtGate(rig, 45); }},
-      {"unlocked_wall", [](Rig& rig) { AtGate(rig, 30); }},
+      {"locked_wall", [](Rig& rig) { TapGate(rig, 45); }},
+      {"unlocked_wall", [](Rig& rig) { TapGate(rig, 30); }},
       {"not_full_hearts", MapTaps(6, {"heart"})},
       {"rate_window",
        [](Rig& rig) {

@@ -136,4 +136,18 @@ void EditLevel(Rig& rig, int number, const std::function<void(LevelData&)>& edit
   });
 }
 
+void TapGate(Rig& rig, int enter_stars) {
+  rig.PresetProgress(19, 2);
+  rig.Start();
+  rig.EditGameData([enter_stars](GameData& data) {
+    LevelData& gate = data.maps[0].levels[19];
+    gate.wall = gate.pay = true;
+    gate.enter_stars = enter_stars;
+    gate.wall_coin_cost = 25;
+  });
+  rig.OpenMap();
+  rig.Wait();
+  rig.Tap("lev_20");
+}
+
 }  // namespace torvane

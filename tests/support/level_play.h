@@ -37,4 +37,7 @@ bool PlayToEnd(Rig& rig, std::uint64_t bot_seed = 1);
 // Changes the level of that global number in the live game data, and drops its tutorial.
 void EditLevel(Rig& rig, int number, const std::function<void(LevelData&)>& edit);
 
+// After nineteen levels won with two stars each, taps level 20 made a gate that asks for `enter_stars` or 25 coins.
+void TapGate(Rig& rig, int enter_stars);
+
 }  // namespace torvane

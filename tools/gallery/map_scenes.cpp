@@ -2,6 +2,7 @@
 #include "shell/booster_stock.h"
 #include "shell/config.h"
 #include "shell/screens.h"
+#include "support/level_play.h"
 
 namespace torvane {
 namespace {
@@ -53,17 +54,8 @@ Play AfterWin(int level) {
 
 Play AtGate(int enter_stars) {
   return [enter_stars](Rig& rig) {
-    rig.PresetProgress(19, 2);
-    rig.Start();
-    rig.EditGameData([enter_stars](GameData& data) {
-      LevelData& gate = data.maps[0].levels[19];
-      gate.wall = gate.pay = true;
-      gate.enter_stars = enter_stars;
-      gate.wall_coin_cost = 25;
-    });
-    rig.OpenMap();
+    TapGate(rig, enter_stars);
     rig.Wait();
-    rig.TapAndWait("lev_20");
   };
 }
 
