@@ -20,7 +20,7 @@ namespace {
 // The stage is 280, 295, 480 and 630 units wide, then 650, 853, 1176 and 1500.
 constexpr std::array<TestDevice, 8> kDevices = {{{"slim_upright", 1050, 2400, 420},
                                                  kPhoneUpright,
-                                                 {"tablet_upright", 1536, 2048, 264},
+                                                 kTabletUpright,
                                                  {"squat_upright", 630, 640, 96},
                                                  {"squat", 650, 640, 420},
                                                  kTablet,

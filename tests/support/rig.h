@@ -24,6 +24,7 @@ inline constexpr TestDevice kDesktop{"desktop", 1176, 640, 96};
 inline constexpr TestDevice kPhone{"phone", 2340, 1080, 420};
 inline constexpr TestDevice kPhoneUpright{"phone_upright", 1080, 2340, 420};
 inline constexpr TestDevice kTablet{"tablet", 2048, 1536, 264};
+inline constexpr TestDevice kTabletUpright{"tablet_upright", 1536, 2048, 264};
 
 // The whole game on a fake device, played as a player would. Set the device and the saves up, then Start. Whatever
 // cannot be done as asked throws std::runtime_error. Positions are in stage units.

@@ -14,7 +14,7 @@
 namespace torvane {
 namespace {
 
-constexpr std::array kDevices = {kDesktop, kPhone, kPhoneUpright, kTablet};
+constexpr std::array kDevices = {kDesktop, kPhone, kPhoneUpright, kTablet, kTabletUpright};
 constexpr int kLongestSide = 1400;
 
 // Every picture starts the game anew; this spares it from decoding the same atlases each time.
