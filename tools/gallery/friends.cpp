@@ -27,6 +27,8 @@ std::string SiteFile(const std::string& path) {
 void ServeFriends(Rig& rig) {
   constexpr std::array<const char*, 8> kNames = {"Ada", "Борис", "Chiara Montgomery-Wells", "2048", "Emil", "Фаина",
                                                  "Gus", "Hana"};
+  // Friends who do not play yet, and can only be invited.
+  constexpr std::array<const char*, 8> kNewcomers = {"Ivo", "Юлия", "Kai", "Лев", "Mira", "Нина", "Otto", "Пётр"};
   rig.social.logged_in = true;
   rig.Preset("fb_id", '"' + rig.social.player->id + '"');
   rig.Preset("bug_checked", "3");
@@ -34,12 +36,13 @@ void ServeFriends(Rig& rig) {
 
   std::string progress;
   std::string scores = fmt::format(R"({{"FBID":"{}","Score":"9100"}})", rig.social.player->id);
-  for (int i = 0; i < 2 * std::ssize(kNames); ++i) {
-    const SocialProfile profile{std::to_string(200 + i), kNames[i % kNames.size()],
+  for (int i = 0; i < std::ssize(kNames) + std::ssize(kNewcomers); ++i) {
+    const bool plays = i < std::ssize(kNames);
+    const SocialProfile profile{std::to_string(200 + i), plays ? kNames[i] : kNewcomers[i - kNames.size()],
                                 fmt::format("http://social.test/{}.png", 200 + i)};
     rig.http.Serve(profile.picture_url, Portrait(i));
     rig.social.invitable->push_back(profile);
-    if (i >= std::ssize(kNames)) continue;
+    if (!plays) continue;
     rig.social.friends->push_back(profile);
     progress += fmt::format(R"({}{{"maxLevel":"{}"}})", i ? "," : "", 2 + 3 * i);
     scores += fmt::format(R"(,{{"FBID":"{}","Score":"{}"}})", profile.id, 15420 - 1730 * i);

@@ -64,8 +64,8 @@ void Blast(Rig& rig, int frames) {
   rig.Run(frames);
 }
 
-void SuperBonus(Rig& rig, double seconds) {
-  Play(rig, 0, ScoreOnly);
+void SuperBonus(Rig& rig, double seconds, const Edit& edit = ScoreOnly) {
+  Play(rig, 0, edit);
   Random random(1);
   while (!LiveLevel().board().IsClosed()) {
     SwipeBest(rig, random);
@@ -140,10 +140,11 @@ std::vector<Scene> LevelScenes() {
        }},
       {"level_bonus_refill",
        [](Rig& rig) {
-         SuperBonus(rig, 0);
+         // Two moves are left for the bonus, so that the board is still mostly full when it refills.
+         SuperBonus(rig, 0, [](LevelData& level) { ScoreOnly(level), level.moves_cnt = 3; });
          rig.RunUntil([] { return LiveLevel().rules().limit.IsUsedUp(); });
-         rig.RunUntil([] { return GemsAbove() >= 12; });
-         rig.Run(6);
+         rig.RunUntil([] { return GemsAbove() >= 3; });
+         rig.Run(14);
        }},
       {"level_booster_selected", [](Rig& rig) { OpenBooster(rig, kOneCell); }},
       {"level_booster_locked", [](Rig& rig) { OpenBooster(rig, kBigBoom, 10); }},

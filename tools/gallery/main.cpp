@@ -79,7 +79,7 @@ class Photographer {
 int Run(int argc, char** argv) {
   std::string folder = "build/gallery";
   std::string only;
-  CLI::App cli("Renders every screen and window on four devices and in both languages");
+  CLI::App cli("Renders every screen and window on five devices and in both languages");
   cli.add_option("--out", folder, "The folder to write to")->capture_default_str();
   cli.add_option("only", only, "Render just the pictures whose names contain this");
   CLI11_PARSE(cli, argc, argv);
