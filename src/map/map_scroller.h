@@ -42,8 +42,8 @@ class MapScroller {
   void Coast();
 
   MapView& cont_;
-  // The range of the map's position: from the origin to where its far corner meets the stage's, and, until the first
-  // drag, a little further where the level that the map opens on would otherwise lie under a button.
+  // The range of the map's position: from the origin to where its far corner meets the stage's, and, from the layout
+  // to the next drag, a little further where the level that the map opens on would otherwise lie under a button.
   Vec2 low_;
   Vec2 high_;
   Vec2 edge_;  // Where the map's far corner meets the stage's.
