@@ -56,8 +56,8 @@ void MapScroller::AlignUI(bool first) {
   const double width = space * std::max(zoom, 1.0);
   const double scale = width / cont_.PictureSize().x;
   cont_.SetScale(scale);
-  low_ = {std::trunc(space - width), std::min(std::trunc(kStageHeight - cont_.PictureSize().y * scale), 0.0)};
-  high_ = {};
+  edge_ = {std::trunc(space - width), std::min(std::trunc(kStageHeight - cont_.PictureSize().y * scale), 0.0)};
+  KeepToEdges();
 
   const Vec2 shine = cont_.shine().Position() * scale;
   cont_.y = std::max(-std::trunc(shine.y - kStageHeight / 2.0), low_.y);
@@ -139,6 +139,7 @@ void MapScroller::HandleMove(const Touch& touch) {
   } else {
     teo_y_ = static_cast<int>(offset.y);
     movy_ = std::max(std::abs(offset.x), std::abs(offset.y)) > kDragSlack;
+    if (movy_) KeepToEdges();
   }
   if (movy_) reference_ = touch.position;
 }
@@ -155,6 +156,11 @@ void MapScroller::Release(const Touch& touch) {
 void MapScroller::EndDrag() {
   drug_ = false;
   beyond_ = true;
+}
+
+void MapScroller::KeepToEdges() {
+  low_ = edge_;
+  high_ = {};
 }
 
 void MapScroller::Step() {

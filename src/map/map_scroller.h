@@ -18,7 +18,8 @@ class MapScroller {
   // Sets the scale and the bounds, and brings the shine into view.
   void AlignUI(bool first);
   // Moves the place where the map comes to rest as little as it takes for `face`, a rectangle in the map's own space,
-  // to lie on the stage clear of every one of `buttons`, in stage space. Gliding there, or at once.
+  // to lie on the stage clear of every one of `buttons`, in stage space. Gliding there, or at once. Past the map's
+  // edges that place holds only until the map is next dragged.
   void KeepClear(const Rect& face, std::span<const Rect> buttons, bool glide);
   // No finger has come down since the layout.
   bool untouched() const { return untouched_; }
@@ -35,15 +36,17 @@ class MapScroller {
   void Step();
 
  private:
+  void KeepToEdges();
   void SpringBack();
   void Glide();
   void Coast();
 
   MapView& cont_;
-  // The range of the map's position: from the origin to where its far corner meets the stage's, and a little further
-  // where the level that the map opens on would otherwise lie under a button.
+  // The range of the map's position: from the origin to where its far corner meets the stage's, and, from the layout
+  // to the next drag, a little further where the level that the map opens on would otherwise lie under a button.
   Vec2 low_;
   Vec2 high_;
+  Vec2 edge_;  // Where the map's far corner meets the stage's.
 
   bool untouched_ = true;
   std::optional<int> finger_;

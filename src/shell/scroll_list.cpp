@@ -25,7 +25,8 @@ void ScrollList::SetClip(const Rect& clip, Axis axis, double length) {
 void ScrollList::Follow(const Touch& touch, Grip grip) {
   if (touch.phase == TouchPhase::kBegan) {
     finger_ = touch.id;
-    reference_ = touch.position;
+    reference_ = grip == Grip::kAfterWholeSlack ? Vec2{std::trunc(touch.position.x), std::trunc(touch.position.y)}
+                                                : touch.position;
     if (grip == Grip::kAtOnce) StartDrag(touch.position);
     return;
   }

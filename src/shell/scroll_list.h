@@ -11,7 +11,8 @@ class ScrollList : public Container {
  public:
   enum class Axis { kHorizontal, kVertical };
   // Rows that can be tapped need some slack before a touch on them counts as a drag. The level measures that slack in
-  // whole units, as it measures a swipe on its board; the map takes the finger's offset as it is.
+  // whole units, from the touch-down point cut to whole units, as it measures a swipe on its board; the map takes the
+  // finger's offset as it is.
   enum class Grip { kAtOnce, kAfterSlack, kAfterWholeSlack };
 
   ScrollList();

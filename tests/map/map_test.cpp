@@ -168,6 +168,27 @@ INSTANTIATE_TEST_SUITE_P(FreshAndFurtherOn, MapOpening,
                                   std::to_string(std::get<1>(info.param)) + "_won";
                          });
 
+// On the narrowest stage the map opens moved right, past its edge, to keep the first level clear of the advert's
+// banner; the first drag gives that up.
+TEST_F(MapTest, OnceDraggedTheMapKeepsToItsEdges) {
+  UseDevice(kStageWidths[0]);
+  http.Serve("data_version.xml",
+             R"(<data><advert_cont><advert title="http://ads.test/banner.png"/></advert_cont></data>)");
+  http.Serve("banner.png", Png(165, 150));
+  OpenMap();
+  Wait();
+  while (!Windows().empty()) TapAndWait("no");
+  const auto left_edge = [] { return Island().ToStage().Enclose({{}, Island().PictureSize()}).x; };
+  ASSERT_GT(left_edge(), 0);
+
+  Drag({200, 300}, {100, 300}, 10);
+  RunSeconds(3);
+  ASSERT_LT(left_edge(), 0);
+  Drag({50, 300}, {250, 300}, 20);
+  RunSeconds(3);
+  EXPECT_LE(left_edge(), 0);
+}
+
 TEST_F(MapTest, ATouchThatMovesMoreThanFifteenUnitsIsADragAndNotATap) {
   Enter(24);
   for (const Vec2 drag : {Vec2{15.5, 0}, Vec2{-3, -15.25}}) {
