@@ -14,7 +14,8 @@ class FriendData : public Panel {
 
   void SetSelect(bool select) { ok_sign_->visible = select; }
   bool selected() const { return ok_sign_->visible; }
-  // Does nothing, and nothing calls it: a row is only ever taken out of its list, and Config::all_friends keeps it.
+  // Does nothing, and nothing calls it: a closing window only takes its rows out of its list, and they stay in
+  // Config::all_friends until the next answer that names any invitable friend replaces them all.
   void EraseFriend() {}
 
   const std::string id;
