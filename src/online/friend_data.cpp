@@ -29,7 +29,9 @@ FriendData::FriendData(std::string id, std::string fr_name, std::string ava)
   LoadAva();
 }
 
-void FriendData::FitName(double smallest_size) { torvane::FitName(*name_, fr_name, kNameSize, smallest_size); }
+void FriendData::FitName(double smallest_size) {
+  torvane::FitName(*name_, fr_name, {.size = kNameSize, .smallest_size = smallest_size});
+}
 
 void FriendData::LoadAva() {
   Config::services->pictures.Load(ava, *this, [this](auto texture) {

@@ -125,10 +125,9 @@ void ScorePanel::AlignScrollCont() {
   Vec2 corner;
   for (const Row& row : rows_) {
     // Across the foot of the stage a name has one line, as a second would pass the stage's edge.
-    row.name->SetBox(across ? Vec2{120, 30} : Vec2{120, 60});
-    FitName(*row.name, row.player, kTextSize, smallest_name);
+    FitName(*row.name, row.player, {.size = kTextSize, .smallest_size = smallest_name, .max_lines = across ? 1 : 2});
     row.picture->MoveTo(corner);
-    row.name->MoveTo(corner + (across ? Vec2{-21, 100} : Vec2{80, -10}));
+    row.name->MoveTo(corner + (across ? Vec2{-21, 85} : Vec2{80, -10}));
     row.score->MoveTo(corner + (across ? Vec2{5, 63} : Vec2{80, 30}));
     row.name->SetAlign(across ? Align::kCenter : Align::kLeft);
     row.score->SetAlign(across ? Align::kCenter : Align::kLeft);
