@@ -1,5 +1,6 @@
 #include "online/friend_data.h"
 
+#include "online/friend_name.h"
 #include "platform/picture_loader.h"
 #include "shell/config.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 // The social network's pictures are 50 pixels square; any other is brought to the size that those have here.
 constexpr double kPictureSide = 50 * 1.2;
+constexpr double kNameSize = 31;
 
 }  // namespace
 
@@ -18,13 +20,17 @@ FriendData::FriendData(std::string id, std::string fr_name, std::string ava)
   // The name ends a little short of the check mark, so that a long one never runs into it.
   constexpr double kCheckX = 65;
   constexpr double kGap = 10;
-  AddLabel(this->fr_name, {.at = {size.x - 175, size.y / 2},
-                           .box = {175 - kCheckX - kGap, 70},
-                           .size = 31,
-                           .align = Align::kLeft,
-                           .anchor = {0, 0.5}});
+  name_ = AddLabel(this->fr_name, {.at = {size.x - 175, size.y / 2},
+                                   .box = {175 - kCheckX - kGap, 70},
+                                   .size = kNameSize,
+                                   .align = Align::kLeft,
+                                   .anchor = {0, 0.5}});
   ok_sign_ = AddPicture("ok_sign", {.at = {size.x - kCheckX, 24}, .anchor = kTopLeft});
   LoadAva();
+}
+
+void FriendData::FitName(double smallest_size) {
+  torvane::FitName(*name_, fr_name, {.size = kNameSize, .smallest_size = smallest_size});
 }
 
 void FriendData::LoadAva() {

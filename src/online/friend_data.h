@@ -12,9 +12,13 @@ class FriendData : public Panel {
  public:
   FriendData(std::string id, std::string fr_name, std::string ava);
 
+  // Shows the name no smaller than that size, in the row's units, and cut short where need be.
+  void FitName(double smallest_size);
+
   void SetSelect(bool select) { ok_sign_->visible = select; }
   bool selected() const { return ok_sign_->visible; }
-  // Does nothing, and nothing calls it: a row is only ever taken out of its list, and Config::all_friends keeps it.
+  // Does nothing, and nothing calls it: a closing window only takes its rows out of its list, and they stay in
+  // Config::all_friends until the next answer that names any invitable friend replaces them all.
   void EraseFriend() {}
 
   const std::string id;
@@ -25,6 +29,7 @@ class FriendData : public Panel {
   void LoadAva();
 
   Ref<Image> back_;
+  Ref<TextField> name_;
   Ref<Image> ok_sign_;
 };
 

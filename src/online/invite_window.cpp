@@ -1,6 +1,9 @@
 #include "online/invite_window.h"
 
+#include <algorithm>
+
 #include "online/friend_data.h"
+#include "online/friend_name.h"
 #include "online/list_window.h"
 #include "shell/config.h"
 #include "shell/screens.h"
@@ -13,6 +16,18 @@ constexpr std::string_view kKind = kInvitations;
 constexpr Vec2 kSize{800, 712};
 constexpr double kClipHeight = kSize.y - 110;
 constexpr double kButtonsY = kSize.y / 2 - 35;  // On a sill over the frame, clear of the list.
+constexpr double kRowScale = 1.2;
+
+// The window is smallest with the device upright, where it shrinks to the stage's width. The names are sized for
+// that, so that they stay readable when the device turns. Only the whole window has its final width.
+void FitNames(const WindowPattern& window) {
+  const Rect bounds = window.LocalBounds();
+  const double upright_space = static_cast<double>(kStageHeight) * std::min(Config::ScreenWidth, Config::ScreenHeight) /
+                               std::max(Config::ScreenWidth, Config::ScreenHeight);
+  const double window_scale =
+      std::min(Config::wind_scale_port, upright_space / (2 * std::max(-bounds.x, bounds.Right())));
+  for (const Ref<FriendData>& row : Config::all_friends) row->FitName(kSmallestTextSize / (kRowScale * window_scale));
+}
 
 void Fill(ScrollList& list) {
   list.scroll_body->RemoveChildren();
@@ -36,7 +51,7 @@ void BuildInvitations(WindowPattern& window, Screen& screen) {
   ScrollList& list = *window.Add<ScrollList>();
   list.y = 50 - kSize.y / 2;
   list.SetClip({0, 0, kSize.x, kClipHeight}, ScrollList::Axis::kVertical, kClipHeight);
-  list.scroll_body->SetScale(1.2);
+  list.scroll_body->SetScale(kRowScale);
   const ScrollList::Grip grip =
       &screen == Config::lvl ? ScrollList::Grip::kAfterWholeSlack : ScrollList::Grip::kAfterSlack;
   list.OnTouch(list, [&screen, grip](const Touch& touch) { TouchRow(screen, grip, touch); });
@@ -47,6 +62,7 @@ void BuildInvitations(WindowPattern& window, Screen& screen) {
                    {.at = {-130, kButtonsY}, .picture = "low_green_btn"});
   window.AddButton("send_invites", Config::Text("send_invite"), {.at = {130, kButtonsY}, .picture = "low_green_btn"});
   window.AddCloseCross("close_inviter");
+  FitNames(window);
   screen.controls.Add(
       {{"select_all_invites",
         [all_selected = true](DisplayObject&) mutable { Config::SelectAllInvites(all_selected = !all_selected); }},
@@ -69,7 +85,10 @@ void OpenInvitations(SocialScreen& screen) {
 }
 
 void RefillInvitations(Screen& screen) {
-  if (WindowPattern* window = screen.winds.Find(kKind)) Fill(*window->Find<ScrollList>("scroll_cont"));
+  if (WindowPattern* window = screen.winds.Find(kKind)) {
+    Fill(*window->Find<ScrollList>("scroll_cont"));
+    FitNames(*window);
+  }
 }
 
 }  // namespace torvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "online/friend_name.h"
 #include "online/list_window.h"
 #include "shell/config.h"
 #include "shell/scroll_list.h"
@@ -15,6 +16,7 @@ constexpr double kStripHeight = 105;
 constexpr double kBeyondStage = 64;  // The frame's side against the stage's edge lies this far out of sight.
 constexpr double kPictureSide = 75;
 constexpr double kPlaceholderSide = 80;
+constexpr double kTextSize = 20;
 
 }  // namespace
 
@@ -77,8 +79,9 @@ void ScorePanel::AddRow(const Region& picture, std::string_view player, std::str
   Panel& body = *scroll_cont_->scroll_body;
   const Row& row = rows_.emplace_back(
       Row{.picture = body.AddPicture(picture ? picture : Config::atlas["boost_new_4"], {.anchor = kTopLeft}),
-          .name = body.AddLabel(player, {.box = {120, 60}, .size = 20, .anchor = kTopLeft}),
-          .score = body.AddLabel(score, {.box = {66, 40}, .size = 20, .anchor = kTopLeft})});
+          .player = std::string(player),
+          .name = body.AddLabel(player, {.box = {120, 60}, .size = kTextSize, .anchor = kTopLeft}),
+          .score = body.AddLabel(score, {.box = {66, 40}, .size = kTextSize, .anchor = kTopLeft})});
   const double side = picture ? kPictureSide : kPlaceholderSide;
   row.picture->SetSize({side, side});
 }
@@ -118,8 +121,11 @@ void ScorePanel::AlignScore() {
 
 void ScorePanel::AlignScrollCont() {
   const bool across = Config::IsPortrait();
+  const double smallest_name = kSmallestTextSize / scroll_cont_->scroll_body->scale_x;
   Vec2 corner;
   for (const Row& row : rows_) {
+    // Across the foot of the stage a name has one line, as a second would pass the stage's edge.
+    FitName(*row.name, row.player, {.size = kTextSize, .smallest_size = smallest_name, .max_lines = across ? 1 : 2});
     row.picture->MoveTo(corner);
     row.name->MoveTo(corner + (across ? Vec2{-21, 85} : Vec2{80, -10}));
     row.score->MoveTo(corner + (across ? Vec2{5, 63} : Vec2{80, 30}));

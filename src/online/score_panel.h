@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "shell/screen.h"
@@ -33,6 +34,7 @@ class ScorePanel final : public SidePanel {
  private:
   struct Row {
     Ref<Image> picture;
+    std::string player;
     Ref<TextField> name;
     Ref<TextField> score;
   };

@@ -12,17 +12,31 @@ namespace {
 constexpr TextStyle kMessage{.at = {0, -80}, .box = {450, 190}, .size = 30};
 constexpr double kButtonY = 120;
 
-struct Report {
+struct SocialWindow {
   std::string_view kind;
-  std::string_view text_id;
+  std::string_view report;  // The text of a window that only reports something; empty for one built otherwise.
+  bool on_title = true;
+  bool on_level = true;
 };
 
-constexpr std::array<Report, 6> kReports = {{{"login_success", "you_logined"},
-                                             {"login_fail", "login_failed"},
-                                             {"login_cancel", "you_canceled"},
-                                             {"login_unexpect", "login_unexp"},
-                                             {"logout", "you_logged_out"},
-                                             {"progress_upgraded", "fb_recalled"}}};
+constexpr std::array<SocialWindow, 8> kSocialWindows = {
+    {{.kind = "fb_info", .on_level = false},
+     {.kind = "need_fb"},
+     {.kind = "login_success", .report = "you_logined"},
+     {.kind = "login_fail", .report = "login_failed"},
+     {.kind = "login_cancel", .report = "you_canceled"},
+     {.kind = "login_unexpect", .report = "login_unexp", .on_title = false},
+     {.kind = "logout", .report = "you_logged_out", .on_title = false},
+     {.kind = "progress_upgraded", .report = "fb_recalled"}}};
+
+bool IsShownOn(const SocialWindow& window, SocialPlace place) {
+  switch (place) {
+    case SocialPlace::kTitle: return window.on_title;
+    case SocialPlace::kLevel: return window.on_level;
+    case SocialPlace::kMap: return true;
+  }
+  return false;
+}
 
 // Says what logging in is good for.
 void BuildFbInfo(WindowPattern& window) {
@@ -48,13 +62,22 @@ void BuildReport(WindowPattern& window, std::string_view text_id, std::string_vi
   window.AddOkButton(ok_control, kButtonY);
 }
 
+std::vector<std::string_view> SocialWindowKinds(SocialPlace place) {
+  std::vector<std::string_view> kinds;
+  for (const SocialWindow& window : kSocialWindows) {
+    if (IsShownOn(window, place)) kinds.push_back(window.kind);
+  }
+  return kinds;
+}
+
 void OpenSocialWindow(Screen& screen, std::string_view kind) {
   if (kind == "fb_info") {
     screen.winds.Open(kind, BuildFbInfo, {695, 536});
   } else if (kind == "need_fb") {
     screen.winds.Open(kind, BuildNeedFb);
-  } else if (const auto* report = std::ranges::find(kReports, kind, &Report::kind); report != kReports.end()) {
-    screen.winds.Open(kind, [report](WindowPattern& window) { BuildReport(window, report->text_id); });
+  } else if (const auto* window = std::ranges::find(kSocialWindows, kind, &SocialWindow::kind);
+             window != kSocialWindows.end()) {
+    screen.winds.Open(kind, [text_id = window->report](WindowPattern& pattern) { BuildReport(pattern, text_id); });
   }
 }
 

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "online/friend_data.h"
+#include "online/friend_name.h"
 #include "online/invite_window.h"
 #include "online/score_panel.h"
 #include "online/services_fixture.h"
@@ -119,6 +122,51 @@ TEST_F(FriendsTest, ALevelsScoresReachItsPanel) {
   http.Reply("levelState.php",
              R"({"FriendsScore":[{"FBID":7,"Score":"4100"},{"Score":[]},{"FBID":"100","Score":380}]})");
   EXPECT_TRUE(Shows("Maya") && Shows("4100") && Shows("380"));
+}
+
+// The lists are drawn smallest on a phone held upright. Only a name too long for its box is cut.
+TEST_F(ServicesTest, ALongNameIsCutRatherThanDrawnSmallerThanAnyOtherText) {
+  constexpr std::string_view kLong = "Chiara Montgomery-Wells";
+  UseDevice(kPhoneUpright);
+  social.logged_in = true;
+  Preset("fb_id", "\"100\"");
+  social.invitable = {{.id = "1", .name = std::string(kLong)}, {.id = "2", .name = "Ada"}};
+  OpenMap();
+  Config::GetAllFriends();
+  Run(1);
+  const auto drawn = [this](std::string_view start) {
+    std::vector<std::pair<std::string, double>> found;
+    Config::main->FrontScreen().ForEachDescendant([&](DisplayObject& object) {
+      const auto* field = dynamic_cast<const TextField*>(&object);
+      if (!field || !field->text().starts_with(start)) return;
+      const Transform to_stage = field->ToStage();
+      found.emplace_back(field->text(), field->Layout().size * std::hypot(to_stage.x_axis.x, to_stage.x_axis.y));
+    });
+    return found;
+  };
+  const auto expect_cut = [&](const char* list) {
+    SCOPED_TRACE(list);
+    const auto long_names = drawn("Ch");
+    ASSERT_EQ(long_names.size(), 1U);
+    const auto& [text, size] = long_names[0];
+    EXPECT_TRUE(text.ends_with("...") && kLong.starts_with(text.substr(0, text.size() - 3))) << text;
+    EXPECT_GE(size, kSmallestTextSize * 0.99);  // The window settles within a hair of the width that it was built at.
+  };
+
+  OpenInvitations(*Config::map);
+  Wait();
+  expect_cut("invitations");
+  EXPECT_THAT(drawn("Ada"), ElementsAre(testing::Pair("Ada", testing::Ge(kSmallestTextSize))));
+  TapAndWait("close_inviter");
+
+  Config::frs = {{.id = "7", .name = std::string(kLong)}};
+  Config::map->winds.Open("start_level", [](WindowPattern& window) { ScorePanel::AddTo(window, 12); });
+  Config::AskScore(12, Config::frs);
+  http.Reply("levelState.php", R"({"FriendsScore":[{"FBID":"7","Score":"4100"}]})");
+  Wait();
+  expect_cut("scores");
+  Turn();
+  expect_cut("scores, turned");
 }
 
 TEST_F(FriendsTest, OnlyRowsThatAreShownAndSelectedAreInvited) {

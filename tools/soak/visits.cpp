@@ -1,9 +1,12 @@
 #include "soak/visits.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include <fmt/core.h>
 
+#include "online/social_windows.h"
 #include "soak/world/player.h"
 
 namespace torvane {
@@ -12,25 +15,27 @@ namespace {
 struct ScreenWindows {
   std::string_view screen;
   std::vector<std::string_view> kinds;
+  std::optional<SocialPlace> social = std::nullopt;  // Which of the windows around logging in it shows, if any.
 };
 
+// The windows around logging in are taken from the list that opens them, so that these cannot name one that a screen
+// no longer shows. A test brings every screen and window named here to the front, as the game does.
 std::vector<ScreenWindows> AllWindows() {
-  return {{"title",
-           {"fb_info", "login_cancel", "login_fail", "login_success", "login_unexpect", "need_fb", "notify_me",
-            "post_fail", "post_offer", "post_success", "progress_upgraded", "wait_for_post"}},
-          {"map", {"action_window", "adv_window",        "buff_buy",          "buff_info",      "buff_lock",
-                   "buff_unlock",   "fb_info",           "gift_window",       "invite_friends", "locked_wall",
-                   "login_cancel",  "login_fail",        "login_success",     "login_unexpect", "logout",
-                   "need_fb",       "no_permission",     "not_full_hearts",   "notify_me",      "post_fail",
-                   "post_offer",    "post_success",      "progress_upgraded", "rate_window",    "settings_panel",
-                   "share_offer",   "share_offer_after", "start_level",       "unlocked_wall",  "wait_for_post"}},
-          {"level",
-           {"begin_level", "buy buff", "fail", "got_hearts", "invite_friends", "leave_level", "locked buff",
-            "login_cancel", "login_fail", "login_success", "login_unexpect", "logout", "need_fb", "need_hearts",
-            "notify_me", "progress_upgraded", "settings_panel", "use_instant_buff", "victory"}},
-          {"spin", {"notify_me"}},
-          {"bank", {"notify_me"}},
-          {"upgrade", {"confirmation", "shortage"}}};
+  return {
+      {"title", {"notify_me", "post_fail", "post_offer", "post_success", "wait_for_post"}, SocialPlace::kTitle},
+      {"map",
+       {"action_window", "adv_window",        "buff_buy",     "buff_info",         "buff_lock",       "buff_unlock",
+        "gift_window",   "invite_friends",    "locked_wall",  "no_permission",     "not_full_hearts", "notify_me",
+        "post_fail",     "post_offer",        "post_success", "progress_upgraded", "rate_window",     "settings_panel",
+        "share_offer",   "share_offer_after", "start_level",  "unlocked_wall",     "wait_for_post"},
+       SocialPlace::kMap},
+      {"level",
+       {"begin_level", "buy buff", "fail", "got_hearts", "invite_friends", "leave_level", "locked buff", "need_hearts",
+        "notify_me", "settings_panel", "use_instant_buff", "victory"},
+       SocialPlace::kLevel},
+      {"spin", {"notify_me"}},
+      {"bank", {"notify_me"}},
+      {"upgrade", {"confirmation", "shortage"}}};
 }
 
 }  // namespace
@@ -53,12 +58,21 @@ void Visits::Note(DisplayObject& place, const std::string& name) {
   ++tally_[name];
 }
 
-std::vector<std::string> Unvisited(const Tally& tally) {
+std::vector<std::string> AllPlaces() {
   std::vector<std::string> names;
-  for (const auto& [screen, kinds] : AllWindows()) {
+  for (auto [screen, kinds, social] : AllWindows()) {
+    if (social) std::ranges::copy(SocialWindowKinds(*social), std::back_inserter(kinds));
+    std::ranges::sort(kinds);
+    const auto repeated = std::ranges::unique(kinds);
+    kinds.erase(repeated.begin(), repeated.end());
     names.emplace_back(screen);
     for (const std::string_view kind : kinds) names.push_back(fmt::format("{}/{}", screen, kind));
   }
+  return names;
+}
+
+std::vector<std::string> Unvisited(const Tally& tally) {
+  std::vector<std::string> names = AllPlaces();
   std::erase_if(names, [&](const std::string& name) { return tally.contains(name); });
   return names;
 }

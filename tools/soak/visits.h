@@ -27,6 +27,9 @@ class Visits {
   std::vector<std::weak_ptr<DisplayObject>> noted_;
 };
 
+// The names of all the game's screens and windows, each screen followed by its windows.
+std::vector<std::string> AllPlaces();
+
 // Those of the game's screens and windows that the tally lacks.
 std::vector<std::string> Unvisited(const Tally& tally);
 

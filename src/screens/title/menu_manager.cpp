@@ -1,7 +1,6 @@
 #include "screens/title/menu_manager.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "online/social_windows.h"
@@ -62,10 +61,8 @@ void MenuManager::AlignUI() {
 
 void MenuManager::CreateWindow(std::string_view kind) {
   if (post_gift_->OpenResult(kind)) return;
-  // The player cannot log out here, so the title has nothing to say about it, nor about an event it does not know.
-  static constexpr std::array<std::string_view, 6> kSocialKinds = {"login_success",     "login_fail", "login_cancel",
-                                                                   "progress_upgraded", "fb_info",    "need_fb"};
-  if (std::ranges::find(kSocialKinds, kind) != kSocialKinds.end()) OpenSocialWindow(*this, kind);
+  const std::vector<std::string_view> social = SocialWindowKinds(SocialPlace::kTitle);
+  if (std::ranges::find(social, kind) != social.end()) OpenSocialWindow(*this, kind);
 }
 
 void MenuManager::HideLoginButtons() { buttons_->HideLoginButtons(); }
