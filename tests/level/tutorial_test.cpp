@@ -177,7 +177,7 @@ TEST_F(TutorialTest, ATapThatTheStepListsEndsItWhileTheBoardIsBusy) {
   EXPECT_EQ(tutorial().step(), first + 2);
   EXPECT_FALSE(LiveLevel().boosters().IsSelecting());
   EXPECT_TRUE(LiveLevel().boosters().tut_buff);
-  rig.RunUntil([this] { return board().IsBusy(); }, 60);
+  rig.RunUntil([] { return board().IsBusy(); }, 60);
   rig.TapAt(CellPosition({0, 4}));
   EXPECT_EQ(tutorial().step(), first + 3);
 
