@@ -1,5 +1,8 @@
 #include "level/tutorial_overlay.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -33,6 +36,15 @@ const ArrowPose& PoseOf(PointerPos pos) { return kArrowPoses[static_cast<std::si
 
 bool Within(const Rect& room, const Rect& part) {
   return part.x >= room.x && part.y >= room.y && part.Right() <= room.Right() && part.Bottom() <= room.Bottom();
+}
+
+// Its extent on the stage at scale 1, mirrored as it is.
+Rect AtFullSize(const DisplayObject& object) {
+  const Vec2 mirror{std::copysign(1.0, object.scale_x), std::copysign(1.0, object.scale_y)};
+  const Transform own{.x_axis = {mirror.x, 0},
+                      .y_axis = {0, mirror.y},
+                      .origin = object.Position() - Vec2{mirror.x * object.pivot_x, mirror.y * object.pivot_y}};
+  return (object.Parent()->ToStage() * own).Enclose(object.LocalBounds());
 }
 
 }  // namespace
@@ -116,8 +128,24 @@ Rect TutorialOverlay::Hole() const {
   return Anchor().Enclose({corner, {dark.width, dark.height}});
 }
 
+// The booster's cancel button grows in once its booster is taken, which is after the step that follows is shown. So a
+// control counts at its full size, shown or not.
+std::vector<Rect> TutorialOverlay::Controls() const {
+  const Container& strip = *anchors_[static_cast<std::size_t>(DarkMode::kRight)];
+  const std::array<const Container*, 3> panels = {anchors_[static_cast<std::size_t>(DarkMode::kLeft)], &strip,
+                                                  strip.Parent()};
+  std::vector<Rect> controls;
+  for (const Container* panel : panels) {
+    for (const auto& control : panel->Children()) {
+      if (control.get() != &strip) controls.push_back(AtFullSize(*control));
+    }
+  }
+  return controls;
+}
+
 // A script is written for one size of stage. Where the mascot's own place is off another stage or over the hole, it
-// steps aside, and shrinks if it must, so that it is seen whole and hides neither the hole nor an arrow.
+// steps aside, and shrinks if it must, so that it is seen whole and hides neither the hole nor an arrow, nor, unless
+// there is no room, a control.
 void TutorialOverlay::PlaceMascot(std::span<const Rect> keep_clear) {
   const TutorMessage& message = step_->message;
   const Vec2 offset = Config::IsPortrait() ? Vec2{message.vert_x, message.vert_y} : Vec2{message.x, message.y};
@@ -134,7 +162,9 @@ void TutorialOverlay::PlaceMascot(std::span<const Rect> keep_clear) {
     mascot_cont_->MoveTo(mascot_place_);
     return place.has_value();
   };
-  for (const auto obstacles : {keep_clear, std::span<const Rect>()}) {
+  std::vector<Rect> everything(keep_clear.begin(), keep_clear.end());
+  std::ranges::copy(Controls(), std::back_inserter(everything));
+  for (const auto obstacles : {std::span<const Rect>(everything), keep_clear, std::span<const Rect>()}) {
     for (const double shrink : kMascotShrinks) {
       if (try_place(full_scale * shrink, obstacles)) return;
     }

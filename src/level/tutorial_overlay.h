@@ -9,8 +9,9 @@
 
 namespace torvane {
 
-// What a step's hole can be measured against. Indexed by DarkMode.
-using TutorAnchors = std::array<const DisplayObject*, 3>;
+// What a step's hole can be measured against: the board, the left panel and the booster strip, which lies in the right
+// panel. Indexed by DarkMode. The two panels hold the level's controls.
+using TutorAnchors = std::array<const Container*, 3>;
 
 // An arrow of a step. It keeps its place from the step, which the layout measures from the hole again.
 class TutorArrow : public Image {
@@ -46,6 +47,8 @@ class TutorialOverlay : public Container {
  private:
   Transform Anchor() const;
   void CutHole();
+  // The panels' blocks and buttons, on the stage, as they stand when they are shown.
+  std::vector<Rect> Controls() const;
   void PlaceMascot(std::span<const Rect> keep_clear);
   // Stands the mascot where the step puts it, unless that is off the stage or over the hole. Says whether it did.
   bool PlaceMascotAsWritten(Vec2 wanted, double scale);

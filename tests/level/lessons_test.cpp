@@ -1,7 +1,10 @@
 // The shipped tutorials, played by someone who sees only the stage.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -10,6 +13,9 @@
 #include "board/grid.h"
 #include "board/layers.h"
 #include "level/boosters.h"
+#include "level/goal_row.h"
+#include "level/limit_panel.h"
+#include "level/star_meter.h"
 #include "level/tutorial.h"
 #include "support/level_play.h"
 #include "support/shipped_data.h"
@@ -26,6 +32,19 @@ constexpr std::array<TestDevice, 8> kDevices = {{{"slim_upright", 1050, 2400, 42
                                                  kTablet,
                                                  kDesktop,
                                                  {"wide", 2400, 1024, 420}}};
+
+// A step by its level's number and its place in the script, from 1.
+using StepOf = std::pair<int, int>;
+
+// The mascot cannot stand where these steps put it on the screen that their places are written for: the five by four
+// cells that the big bomb needs leave no room beside them for the mascot at its full size.
+const std::map<std::string_view, std::vector<StepOf>> kMovedFromItsPlace = {{"desktop", {{18, 1}}}};
+
+// The mascot hides a control or a panel in these steps. The flower gem's four by four cells reach so high on an upright
+// tablet's board, and on a squat upright one, that the room left above them is less than the mascot's height; its own
+// place stays on the stage and off the hole, so it stands there, over the top bar.
+const std::map<std::string_view, std::vector<StepOf>> kCoveringAControl = {{"tablet_upright", {{5, 1}}},
+                                                                           {"squat_upright", {{5, 1}}}};
 
 // The power of the special gem that a step is about to fire.
 const std::map<std::string, int> kFiredPowers = {
@@ -60,6 +79,53 @@ void ExpectClearView(const Rig& rig) {
   }
   EXPECT_TRUE(!arrow || stage.Contains(arrow->StageBounds().Center()));
 }
+
+bool IsShown(const DisplayObject& object) {
+  for (const DisplayObject* each = &object; each; each = each->Parent()) {
+    if (!each->visible || each->alpha == 0) return false;
+  }
+  return true;
+}
+
+// The level's controls and panels that are in sight, on the stage.
+std::vector<Rect> Controls() {
+  std::vector<Rect> controls;
+  LiveLevel().ForEachDescendant([&](const DisplayObject& object) {
+    const bool control = dynamic_cast<const BuffBtn*>(&object) || dynamic_cast<const LimitPanel*>(&object) ||
+                         dynamic_cast<const GoalRow*>(&object) || dynamic_cast<const StarMeter*>(&object) ||
+                         object.name == "settings" || object.name == "quit_buff";
+    if (control && IsShown(object)) controls.push_back(object.StageBounds());
+  });
+  return controls;
+}
+
+// Whether the mascot or its bubble lies over one of them.
+bool CoversAControl() {
+  const TutorialOverlay& overlay = *Lesson().overlay();
+  const std::vector<Rect> controls = Controls();
+  return std::ranges::any_of(std::array{"mascot", "mes_back"}, [&](const char* name) {
+    const Rect part = overlay.Find(name)->StageBounds();
+    return std::ranges::any_of(controls, [&](const Rect& control) { return !part.Intersection(control).IsEmpty(); });
+  });
+}
+
+// Whether the bubble stands at its full size where the step puts it, measured from the hole's corner.
+bool StandsAsWritten() {
+  const TutorMessage& message = Lesson().step()->message;
+  const bool upright = Config::IsPortrait();
+  const DisplayObject& bubble = *Lesson().overlay()->Find("mes_back");
+  const Vec2 written = Lesson().overlay()->Hole().Corner() +
+                       (upright ? Vec2{message.vert_x, message.vert_y} : Vec2{message.x, message.y});
+  const Vec2 centre = bubble.StageBounds().Center();
+  return std::hypot(centre.x - written.x, centre.y - written.y) < 0.01 &&
+         std::abs(bubble.ToStage().y_axis.y - (upright ? 0.6 : 1)) < 1e-9;
+}
+
+// What a player sees of the steps.
+struct Seen {
+  std::vector<StepOf> moved;
+  std::vector<StepOf> covering;
+};
 
 std::optional<Cell> CellAt(const Rig& rig, Vec2 at) { return Board::CellOf(rig.stage().HitTest(at)); }
 
@@ -131,11 +197,13 @@ std::vector<int> Kinds() {
   return kinds;
 }
 
-void PlayStep(Rig& rig) {
+void PlayStep(Rig& rig, StepOf name, Seen& seen) {
   const TutorStep* step = Lesson().step();
   SCOPED_TRACE(step->message.mes);
   rig.RunSeconds(step->message.tween_time);
   ExpectClearView(rig);
+  if (!StandsAsWritten()) seen.moved.push_back(name);
+  if (CoversAControl()) seen.covering.push_back(name);
   const std::vector<int> kinds = Kinds();
   const int score = LiveLevel().rules().score.points();
   FollowArrow(rig);
@@ -147,11 +215,14 @@ void PlayStep(Rig& rig) {
 
 class LessonsTest : public testing::TestWithParam<int> {};
 
+// The mascots' places are written for a desktop and an upright phone. Elsewhere the mascot may have to step aside.
 TEST_P(LessonsTest, EveryTutorialIsCompletedByFollowingItsArrows) {
   const GameData data = ShippedGameData();
   ASSERT_FALSE(data.tutorials.empty());
+  const TestDevice& device = kDevices[GetParam()];
+  Seen seen;
   Rig rig;
-  rig.UseDevice(kDevices[GetParam()]);
+  rig.UseDevice(device);
   rig.PresetProgress(data.LevelCount(0));
   rig.OpenMap();
   Config::random = Random(GetParam() + 1);
@@ -160,10 +231,20 @@ TEST_P(LessonsTest, EveryTutorialIsCompletedByFollowingItsArrows) {
     SCOPED_TRACE(fmt::format("level {}", number));
     rig.OpenLevel(number);
     StartLevel(rig);
-    for (std::size_t step = 0; step < script.steps.size(); ++step) ASSERT_NO_FATAL_FAILURE(PlayStep(rig));
+    for (int step = 1; step <= std::ssize(script.steps); ++step) {
+      ASSERT_NO_FATAL_FAILURE(PlayStep(rig, {number, step}, seen));
+    }
     EXPECT_FALSE(Lesson().IsActive());
     rig.OpenMap();
   }
+  const auto listed = [&device](const auto& steps) {
+    const auto found = steps.find(device.name);
+    return found == steps.end() ? std::vector<StepOf>() : found->second;
+  };
+  if (device.name == kDesktop.name || device.name == kPhoneUpright.name) {
+    EXPECT_EQ(seen.moved, listed(kMovedFromItsPlace)) << "where the mascot does not stand as written";
+  }
+  EXPECT_EQ(seen.covering, listed(kCoveringAControl)) << "where the mascot hides a control";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachDeviceWithItsOwnSeed, LessonsTest, testing::Range(0, static_cast<int>(kDevices.size())),

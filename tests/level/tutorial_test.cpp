@@ -159,12 +159,13 @@ TEST_F(TutorialTest, AnArrowsPlaceScalesWithTheBoard) {
   }
 }
 
-// The board ignores what it is given while its swap is under way, but the lesson's step is over all the same.
+// The board ignores what it is given while its swap is under way and while its match cascades, but the lesson's step
+// is over all the same.
 TEST_F(TutorialTest, ATapThatTheStepListsEndsItWhileTheBoardIsBusy) {
   level.buffs = {kOneCell};
   AddStep({.cells = {{kMatch.row, kMatch.column, TutorMove::kUp}}});
-  AddStep({.cells = {{0, 4, TutorMove::kClick}}});
   AddStep({.boosters = {kOneCell}});
+  AddStep({.cells = {{0, 4, TutorMove::kClick}}});
   AddStep({.mascot = true});
   Play();
   rig.Wait();
@@ -172,13 +173,13 @@ TEST_F(TutorialTest, ATapThatTheStepListsEndsItWhileTheBoardIsBusy) {
   SwipeCell(rig, kMatch, Direction::kUp);
   ASSERT_TRUE(board().HasPendingWork());
 
-  rig.TapAt(CellPosition({0, 4}));
-  EXPECT_EQ(tutorial().step(), first + 2);
   TapBooster(rig, kOneCell);
-  EXPECT_EQ(tutorial().step(), first + 3);
-  EXPECT_TRUE(board().HasPendingWork());
+  EXPECT_EQ(tutorial().step(), first + 2);
   EXPECT_FALSE(LiveLevel().boosters().IsSelecting());
   EXPECT_TRUE(LiveLevel().boosters().tut_buff);
+  rig.RunUntil([] { return board().IsBusy(); }, 60);
+  rig.TapAt(CellPosition({0, 4}));
+  EXPECT_EQ(tutorial().step(), first + 3);
 
   WaitForRest(rig);
   EXPECT_EQ(rules().limit.moves_cnt(), 19);

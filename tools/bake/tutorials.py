@@ -20,14 +20,16 @@ SWIPES = {"left": (-1, 0), "right": (1, 0), "up": (0, -1), "down": (0, 1)}
 SWAYS = {"left": (15, 0), "right": (-15, 0), "up": (0, -15), "down": (0, 15)}
 CELL_NAME = r"[a-i][1-9]"
 CELL_ACTION = rf"(?:tap ({CELL_NAME})|swipe ({CELL_NAME}) ({'|'.join(SWIPES)}))(?: in ({CELL_NAME})-({CELL_NAME}))?"
+RABBIT = r"rabbit (?:(left|right) )?(-?\d+) (-?\d+), upright (-?\d+) (-?\d+)"
 
 
 @dataclass
 class Staging:
-    """The attributes of a step's elements."""
+    """The attributes of a step's elements. The rabbit stands on its side unless the step says otherwise."""
 
     dark: dict
-    message: dict
+    side: str
+    message: dict | None = None
     pointer: dict | None = None
     cell: dict | None = None
     name: str | None = None
@@ -41,6 +43,15 @@ def mascot(side, place, upright_place):
     """Places are those of the bubble's centre, from the hole's corner. The mascot walks in from its own side."""
     start = {"start_x": -200 if side == "left" else 1700, "start_y": 400}
     return {"pos": side, "tween_time": 0.7} | start | dict(zip(("x", "y", "vert_x", "vert_y"), place + upright_place))
+
+
+def place_mascot(step, placing, side):
+    """The step's own words for where the rabbit stands, which may change its side."""
+    match = re.fullmatch(RABBIT, placing)
+    require(match, step.place, f"'{placing}' does not say where the rabbit stands")
+    chosen, *numbers = match.groups()
+    x, y, upright_x, upright_y = map(int, numbers)
+    return mascot(chosen or side, (x, y), (upright_x, upright_y))
 
 
 def arrow(tip, direction):
@@ -94,7 +105,7 @@ def stage_cell(level, step, tapped, swiped, direction, first, last):
     else:
         pointer = pointing_at(centre(column, row), CELL, "down")
     return Staging(dark=hole("center", corner, corner, (width, height)),
-                   message=mascot("right", (width + 190, height // 2 + 40), (width // 4 - 48, height // 2 + 160)),
+                   side="right",
                    pointer=pointer,
                    cell={"row": row, "column": column, "move": direction or "click"})
 
@@ -107,7 +118,7 @@ def stage_booster(level, step, booster):
     corner = -half - BOOSTER_SIDE // 2, along - BOOSTER_SIDE // 2
     upright_corner = along - half * (len(boosters) - 1), -half
     return Staging(dark=hole("right", corner, upright_corner, (BOOSTER_STEP, BOOSTER_STEP)),
-                   message=mascot("left", (-200, 240), (70, -100)),
+                   side="left",
                    pointer=pointing_at((half, half), BOOSTER_SIDE, "right"),
                    name=booster)
 
@@ -117,14 +128,17 @@ def stage_panel(level, _, part):
         dark = hole("left", (0, LIMIT_HEIGHT), (0, 0), (PANEL_WIDTH, GOAL_HEIGHT * len(level.items("goals"))))
     else:
         dark = hole("left", (0, 0), (LIMIT_UPRIGHT_X, 0), (PANEL_WIDTH, LIMIT_HEIGHT))
-    return Staging(dark=dark, message=mascot("right", (PANEL_WIDTH + 190, 240 - dark["y"]), (0, 200)), name="mascot")
+    return Staging(dark=dark, side="right", name="mascot")
 
 
 ACTIONS = {CELL_ACTION: stage_cell, r"tap ([a-z_]+)": stage_booster, r"show (goals|limit)": stage_panel}
 
 
 def stage_step(level, step):
+    action, _, placing = step.action.partition("; ")
     for pattern, stage in ACTIONS.items():
-        if match := re.fullmatch(pattern, step.action):
-            return stage(level, step, *match.groups())
-    raise LevelError(f"{step.place}: '{step.action}' is not something that a step can do")
+        if match := re.fullmatch(pattern, action):
+            staging = stage(level, step, *match.groups())
+            staging.message = place_mascot(step, placing, staging.side)
+            return staging
+    raise LevelError(f"{step.place}: '{action}' is not something that a step can do")
