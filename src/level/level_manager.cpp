@@ -84,7 +84,7 @@ void LevelManager::CreateBase() {
                                               .listener = *this,
                                               .tweens = Config::tweens(),
                                               .random = Config::random,
-                                              .stage = *this,
+                                              .screen = *this,
                                               .atlas = atlas_,
                                               .common_atlas = Config::atlas,
                                               .font = Config::font,
