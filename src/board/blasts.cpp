@@ -29,7 +29,7 @@ void Blasts::AdvanceStripes() {
   for (auto i = std::ssize(stripes_) - 1; i >= 0; --i) {
     const int age = ++stripes_[i].age;
     if (age % kFramesPerStripeStep != 0 || Sweep(stripes_[i], age / kFramesPerStripeStep)) continue;
-    stripes_.erase(stripes_.begin() + i);
+    DestroyStripe(i);
     board_.cascade.ViewEmpty();
   }
 }
@@ -52,7 +52,7 @@ void Blasts::AdvanceExplosions() {
     if (const int distance = age / kFramesPerRing; distance <= exploses_[i].reach) {
       WaterCircle(exploses_[i].centre, distance);
     } else {
-      exploses_.erase(exploses_.begin() + i);
+      DestroyExpl(i);
       board_.cascade.ViewEmpty();
     }
   }
@@ -67,6 +67,10 @@ void Blasts::WaterCircle(Cell centre, int distance) {
     for (int column = distance - 1; column > -distance; --column) Hit(centre + Cell{row, column}, Axis::kVertical);
   }
 }
+
+void Blasts::DestroyStripe(std::ptrdiff_t i) { stripes_.erase(stripes_.begin() + i); }
+
+void Blasts::DestroyExpl(std::ptrdiff_t i) { exploses_.erase(exploses_.begin() + i); }
 
 void Blasts::Hit(Cell cell, Axis axis) {
   Zone* zone = board_.grid.Find(cell);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "board/zone.h"
@@ -42,6 +43,9 @@ class Blasts {
   // Hits the square ring at that distance.
   void WaterCircle(Cell centre, int distance);
   void Hit(Cell cell, Axis axis);
+  // Ends line blast or ring explosion i, which has run its course.
+  void DestroyStripe(std::ptrdiff_t i);
+  void DestroyExpl(std::ptrdiff_t i);
 
   BoardParts& board_;
   std::vector<Stripe> stripes_;

@@ -22,8 +22,8 @@ enum class StrikeResult {
 };
 
 // The match-3 board of one level. It keeps no score, goals or limit, but reports to its listener, and it touches no
-// global state. Destroying it takes all its pictures, tweens and callbacks with it: the cells' DestroyZone, and the
-// work lists' DestroyUnite, CleanGems, DestroyStripe and DestroyExpl.
+// global state. Destroying it takes its cells, its work lists (the merges' DestroyUnite) and all their pictures, tweens
+// and callbacks with it.
 class Board {
  public:
   // Builds the cells, hidden until RunStartAnim. The listener is not called yet.

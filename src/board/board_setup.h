@@ -18,7 +18,7 @@ struct BoardSetup {
   BoardListener& listener;
   Tweens& tweens;
   Random& random;
-  Container& stage;  // Where the level shows itself, unscaled. The super bonus adds its title and lights on top.
+  Container& screen;  // The level screen, unscaled. The super bonus adds its title and lights on top of it.
   const Atlas& atlas;
   const Atlas& common_atlas;
   std::shared_ptr<const BitmapFont> font;

@@ -57,6 +57,7 @@ void Merges::NewGem(Unite& unite, Ref<Image> gem) {
 void Merges::Advance() {
   for (auto i = std::ssize(combines_) - 1; i >= 0; --i) {
     Unite& unite = combines_[i];
+    // A merge finishes the frame after its last picture has landed and gone, so CleanGems finds none left.
     if (unite.gems.empty()) {
       Finish(unite);
       combines_.erase(combines_.begin() + i);

@@ -34,7 +34,7 @@ void SuperBonus::Stop() {
 
 void SuperBonus::CreateBoomTitle() {
   scene_->touchable = false;
-  board_.setup.stage.AddChild(scene_);
+  board_.setup.screen.AddChild(scene_);
 
   const Vec2 centre = board_.layers.par_cont->LocalToStage(board_.grid.size() / 2);
   ShowSplash(centre);
@@ -106,7 +106,7 @@ void SuperBonus::RunMovesBoom() {
   std::ranges::reverse(actual_);
 
   const Vec2 counter = board_.listener.CashInMoves();
-  board_.setup.stage.BringToFront(*scene_);
+  board_.setup.screen.BringToFront(*scene_);
   for (Zone* zone : actual_) SendLight(counter, *zone);
 }
 

@@ -12,6 +12,7 @@ namespace torvane {
 struct Layers;
 
 // One cell: at once its background picture and the record of what it holds. A hole has a record too, but is not shown.
+// Its background, gem and cover go with the board's layers, and their tweens with them: that is DestroyZone.
 class Zone : public Image, public GemTraits {
  public:
   static constexpr double kJumpSeconds = 0.2;

@@ -7,11 +7,11 @@
 
 namespace torvane {
 
-GoalFlights::GoalFlights(LevelRules& rules, LeftPanel& cont_left, const GameData& data, Panel& stage,
+GoalFlights::GoalFlights(LevelRules& rules, LeftPanel& cont_left, const GameData& data, Panel& screen,
                          std::function<void()> landed)
     : rules_(rules),
       cont_left_(cont_left),
-      stage_(stage),
+      screen_(screen),
       landed_(std::move(landed)),
       part_fly_(data.part_fly),
       ps_(Add<ParticleEmitter>(data.part_reach, Config::atlas["part"])) {}
@@ -26,7 +26,7 @@ void GoalFlights::CheckCell(GoalKind kind, Vec2 from) {
 void GoalFlights::CollectItem(GoalKind kind, Vec2 from) {
   if (!rules_.LaunchItem(kind)) return;
   GoalRow& row = cont_left_.RowOf(kind);
-  Image& item = *stage_.AddPicture(row.sign().region(), {.at = from});
+  Image& item = *screen_.AddPicture(row.sign().region(), {.at = from});
   item.name = std::to_string(kind == GoalKind::kSearch2 ? 2 : 1);
   const Vec2 to = row.ItemTarget();
   const double seconds = LevelRules::kMinFlightSeconds + Config::random.Next();

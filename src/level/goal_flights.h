@@ -12,9 +12,9 @@ namespace torvane {
 // Counts what the board reports towards the goals, and shows it flying to the left panel. Positions are on the stage.
 class GoalFlights : public Panel {
  public:
-  // Items fly on top of `stage`, over all that it holds when they set off. `landed` follows the landing of the last
-  // item in the air.
-  GoalFlights(LevelRules& rules, LeftPanel& cont_left, const GameData& data, Panel& stage,
+  // Items fly on top of `screen`, the level screen, over all that it holds when they set off. `landed` follows the
+  // landing of the last item in the air.
+  GoalFlights(LevelRules& rules, LeftPanel& cont_left, const GameData& data, Panel& screen,
               std::function<void()> landed);
 
   // A clay cell, a lock or a stone is gone. It counts at once, and the last one sends a trail of sparks.
@@ -31,7 +31,7 @@ class GoalFlights : public Panel {
 
   LevelRules& rules_;
   LeftPanel& cont_left_;
-  Panel& stage_;
+  Panel& screen_;
   std::function<void()> landed_;
   const ParticleConfig& part_fly_;
   Ref<ParticleEmitter> ps_;

@@ -26,10 +26,6 @@ constexpr std::array<std::pair<GoalKind, Condition>, 6> kConditions = {{
     {GoalKind::kSearch2, Condition::kSearch2},
 }};
 
-bool GetCondition(const std::vector<Condition>& conditions, Condition id) {
-  return std::ranges::find(conditions, id) != conditions.end();
-}
-
 }  // namespace
 
 Goals::Goals(const LevelData& level) {
@@ -48,12 +44,12 @@ Goals::Goals(const LevelData& level) {
   add_gems(GoalKind::kSearch1, level.search_1, level.search_1_cnt);
   add_gems(GoalKind::kSearch2, level.search_2, level.search_2_cnt);
   add_cells(GoalKind::kSpecialItem, {kSpecialItem, kLockedSpecialItem});
-  if (level.conditions) ReformTasks(*level.conditions);
+  ReformTasks(level);
 }
 
-void Goals::ReformTasks(const std::vector<Condition>& conditions) {
+void Goals::ReformTasks(const LevelData& level) {
   for (const auto& [kind, id] : kConditions) {
-    if (!GetCondition(conditions, id)) std::erase_if(goals_, [kind](const Goal& goal) { return goal.kind == kind; });
+    if (!level.Applies(id)) std::erase_if(goals_, [kind](const Goal& goal) { return goal.kind == kind; });
   }
 }
 

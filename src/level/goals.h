@@ -37,8 +37,9 @@ class Goals {
   bool Count(GoalKind kind);
 
  private:
-  // Switches off the goals that the conditions do not list; they never switch one on.
-  void ReformTasks(const std::vector<Condition>& conditions);
+  // Switches off the goals that the level's conditions do not list, asking LevelData::Applies of each (GetCondition);
+  // they never switch one on.
+  void ReformTasks(const LevelData& level);
 
   std::vector<Goal> goals_;
 };

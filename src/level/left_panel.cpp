@@ -34,6 +34,10 @@ Vec2 LeftPanel::RebuildContLeft() {
 
 void LeftPanel::UpdateTab() { meter_->MoveTo({0, (kStageHeight - kBlock.y) / scale_y}); }
 
+void LeftPanel::ShowWithin(const std::optional<Rect>& area) {
+  clip_rect = area ? std::optional(ToParent().Inverse().Enclose(*area)) : std::nullopt;
+}
+
 GoalRow& LeftPanel::RowOf(GoalKind kind) const {
   return **std::ranges::find(rows_, kind, [](const auto& row) { return row->goal.kind; });
 }

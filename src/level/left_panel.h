@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "level/goal_row.h"
@@ -19,6 +20,8 @@ class LeftPanel : public Container {
   // Puts the star meter at the foot of the column, once the column has its scale. A column that has shrunk keeps the
   // meter's top where it stands at full size, so the meter ends a little above the stage's bottom.
   void UpdateTab();
+  // Shows nothing of the panel outside that area of the stage, once the panel has its place and scale; or all of it.
+  void ShowWithin(const std::optional<Rect>& area);
 
   LimitPanel& limit() const { return *limit_; }
   StarMeter& meter() const { return *meter_; }

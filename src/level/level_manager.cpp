@@ -8,6 +8,7 @@
 #include "level/garden.h"
 #include "level/level_layout.h"
 #include "level/tutorial.h"
+#include "online/score_panel.h"
 #include "shell/booster_stock.h"
 #include "shell/config.h"
 #include "shell/game.h"
@@ -77,6 +78,7 @@ void LevelManager::AlignUI() {
   tutorial_->AlignUI();
   texts_->AlignUI();
   LevelScreen::AlignUI();
+  TuckUnderFriends();
 }
 
 void LevelManager::CreateBase() {
@@ -84,7 +86,7 @@ void LevelManager::CreateBase() {
                                               .listener = *this,
                                               .tweens = Config::tweens(),
                                               .random = Config::random,
-                                              .stage = *this,
+                                              .screen = *this,
                                               .atlas = atlas_,
                                               .common_atlas = Config::atlas,
                                               .font = Config::font,
@@ -129,6 +131,15 @@ void LevelManager::Victory() {
   boosters_->StopBuff();
   SaveVictory(place_, rules_->score);
   CreateWindow("victory");
+  TuckUnderFriends();
+}
+
+// In landscape the victory window's friends' column lies over the left panel, which at full size is the wider: what the
+// column's backdrop leaves uncovered would stand beside the column's rim as a second one.
+void LevelManager::TuckUnderFriends() {
+  const WindowPattern* window = winds.Find("victory");
+  const auto* friends = window ? dynamic_cast<const ScorePanel*>(window->pic_cont.get()) : nullptr;
+  cont_left_->ShowWithin(friends && !Config::IsPortrait() ? std::optional(friends->backdrop()) : std::nullopt);
 }
 
 void LevelManager::FailLevel() {

@@ -49,6 +49,7 @@ class LevelManager final : public LevelScreen, private BoardListener {
   void CreateLayers();
   void StartPlay();
   void Victory();
+  void TuckUnderFriends();
   void FailLevel();
 
   // Input and the frame loop.

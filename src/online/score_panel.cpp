@@ -88,10 +88,11 @@ void ScorePanel::AddRow(const Region& picture, std::string_view player, std::str
 
 void ScorePanel::AlignScore() {
   const double space = Config::space;
+  Rect body;
   if (Config::IsPortrait()) {
     MoveTo({0, kStageHeight - kStripHeight});
     frame_->Fit({0, 0, space, kStripHeight + kBeyondStage}, 0.5);
-    frame_->FitBody({10, 8, space - 20, 97});
+    body = {10, 8, space - 20, 97};
     invite_button_->MoveTo({30, 19});
     ScaleToWidth(*invite_button_, 52);
     invite_label_->SetBox({76, 34});
@@ -104,7 +105,7 @@ void ScorePanel::AlignScore() {
   } else {
     MoveTo({0, 0});
     frame_->Fit({-kBeyondStage, 0, kColumnWidth + kBeyondStage, kStageHeight}, 0.8);
-    frame_->FitBody({0, 13, 164, 614});
+    body = {0, 13, 164, 614};
     invite_button_->MoveTo({0, 30});
     ScaleToWidth(*invite_button_, 65);
     invite_label_->SetBox({70, 60});
@@ -115,6 +116,8 @@ void ScorePanel::AlignScore() {
     scroll_cont_->SetClip({-30, 0, 240, 515}, ScrollList::Axis::kVertical, 515);
     scroll_cont_->scroll_body->SetScale(0.8);
   }
+  frame_->FitBody(body);
+  backdrop_ = ToParent().Enclose(body);
   invite_label_->CenterPivot();
   AlignScrollCont();
 }

@@ -28,6 +28,8 @@ class ScorePanel final : public SidePanel {
   void AlignUI() override;
 
   ScrollList& list() const { return *scroll_cont_; }
+  // Where the backdrop lies on the stage once the panel has slid in. It hides all that lies beneath it.
+  const Rect& backdrop() const { return backdrop_; }
 
   const int level;
 
@@ -49,6 +51,7 @@ class ScorePanel final : public SidePanel {
   Ref<Button> invite_button_;
   Ref<TextField> invite_label_;
   std::vector<Row> rows_;
+  Rect backdrop_;
 };
 
 // Hands a level's scores to the panel that waits for them on `screen`. They are dropped unless its window is the list

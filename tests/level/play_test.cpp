@@ -342,6 +342,62 @@ TEST_F(PlayTest, TheLeftPanelStaysAfterAWinInEitherOrientation) {
   }
 }
 
+// Each picture and text of the left panel that is visible, with all of it and with what the clips of the containers
+// around it leave of it, on the stage.
+struct Piece {
+  Rect whole;
+  Rect shown;
+};
+
+std::vector<Piece> VisiblePieces(const LeftPanel& panel) {
+  std::vector<Piece> pieces;
+  panel.ForEachDescendant([&](DisplayObject& object) {
+    if (dynamic_cast<const Container*>(&object)) return;
+    Piece piece{.whole = object.StageBounds(), .shown = object.StageBounds()};
+    for (const DisplayObject* at = &object; at != panel.Parent(); at = at->Parent()) {
+      if (!at->visible || at->alpha <= 0) return;
+      if (at != &object) piece.shown = piece.shown.Intersection(at->StageBounds());
+    }
+    pieces.push_back(piece);
+  });
+  return pieces;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  constexpr double kRounding = 1e-9;
+  return inner.x >= outer.x - kRounding && inner.Right() <= outer.Right() + kRounding &&
+         inner.y >= outer.y - kRounding && inner.Bottom() <= outer.Bottom() + kRounding;
+}
+
+TEST_F(PlayTest, AfterAWinInLandscapeTheLeftPanelShowsNothingBesideTheFriendsColumn) {
+  level.moves_cnt = 1;
+  level.star_1 = 10;
+  Open();
+  ASSERT_TRUE(PlayToEnd(rig));
+  for (const auto& [width, height] :
+       {std::pair{1176, 640}, {2340, 1080}, {2048, 1536}, {650, 640}, {2400, 1024}, {1280, 640}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    rig.Resize(width, height);
+    rig.RunSeconds(1);
+    // Only the column's backdrop hides all that lies under it; its rim is rounded at the corners.
+    const Rect backdrop = LiveLevel().winds.Find("victory")->pic_cont->Find<Image>("wall_body")->StageBounds();
+    std::vector<Piece> pieces = VisiblePieces(ContLeft());
+    ASSERT_FALSE(pieces.empty());
+    for (const Piece& piece : pieces) {
+      EXPECT_TRUE(piece.shown.IsEmpty() || Holds(backdrop, piece.shown))
+          << "shown " << piece.shown.x << ", " << piece.shown.y << " to " << piece.shown.Right() << ", "
+          << piece.shown.Bottom();
+    }
+
+    rig.Turn();
+    rig.RunSeconds(1);
+    pieces = VisiblePieces(ContLeft());
+    EXPECT_TRUE(std::ranges::all_of(pieces, [](const Piece& piece) { return Holds(piece.shown, piece.whole); }))
+        << "upright, the friends lie along the bottom and the whole panel shows";
+    rig.Turn();
+  }
+}
+
 TEST_F(PlayTest, TheClockTicksEvery61FramesOfPlay) {
   level.moves_cnt = 0;
   level.time_cnt = 66;

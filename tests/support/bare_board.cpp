@@ -38,7 +38,7 @@ BareBoard::BareBoard(const LevelData& level, BoardListener& listener, std::uint6
                                              .listener = listener,
                                              .tweens = stage.tweens(),
                                              .random = random_,
-                                             .stage = stage.root(),
+                                             .screen = stage.root(),
                                              .atlas = atlas_,
                                              .common_atlas = atlas_,
                                              .font = std::make_shared<BitmapFont>(Region(), FontDescriptor()),
