@@ -28,7 +28,7 @@ void ServeFriends(Rig& rig) {
   constexpr std::array<const char*, 8> kNames = {"Ada", "Борис", "Chiara Montgomery-Wells", "2048", "Emil", "Фаина",
                                                  "Gus", "Hana"};
   // Friends who do not play yet, and can only be invited.
-  constexpr std::array<const char*, 8> kNewcomers = {"Ivo", "Юлия", "Kai", "Лев", "Mira", "Нина", "Otto", "Пётр"};
+  constexpr std::array<const char*, 8> kNewcomers = {"Ivo", "Юлия", "Kai", "Лев", "Mira", "Нина", "Otto", "Павел"};
   rig.social.logged_in = true;
   rig.Preset("fb_id", '"' + rig.social.player->id + '"');
   rig.Preset("bug_checked", "3");
