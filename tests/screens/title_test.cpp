@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/container.h"
+#include "engine/image.h"
+#include "platform/gles/picture.h"
 #include "screens/title/install_identity.h"
 #include "shell/game.h"
 #include "shell/progress.h"
@@ -188,6 +191,64 @@ TEST_F(Title, NoControlLeavesTheStageOrCoversAnother) {
     EXPECT_LE(window.width, width + 0.01) << "the window is fitted to the stage";
     EXPECT_NEAR(window.Center().x, width / 2.0, 3);
     TapAndWait("no");
+  }
+}
+
+// The image on the stage that shows that region of an atlas.
+const Image* ImageOf(const DisplayObject& object, const Region& region) {
+  if (const auto* image = dynamic_cast<const Image*>(&object); image && image->region().texels == region.texels) {
+    return image;
+  }
+  if (const auto* container = dynamic_cast<const Container*>(&object)) {
+    for (const auto& child : container->Children()) {
+      if (const Image* found = ImageOf(*child, region)) return found;
+    }
+  }
+  return nullptr;
+}
+
+// Which texels of a picture of the title atlas are drawn, and what they cover where the picture stands on the stage.
+class DrawnTexels {
+ public:
+  DrawnTexels(const Stage& stage, const Region& region)
+      : bounds_(ImageOf(stage, region)->StageBounds()),
+        texels_(region.texels),
+        sheet_(LoadPicture(TORVANE_ASSETS_DIR "/title_atlas.png").front()) {}
+
+  // Whether a texel that is more than faintly drawn lies under that rectangle of the stage.
+  bool Cover(const Rect& on_stage) const {
+    const Rect under = on_stage.Intersection(bounds_);
+    if (under.IsEmpty()) return false;
+    const auto column = [&](double x) { return static_cast<int>(texels_.x + (x - bounds_.x) * Density().x); };
+    const auto row = [&](double y) { return static_cast<int>(texels_.y + (y - bounds_.y) * Density().y); };
+    constexpr int kFaint = 64;
+    for (int y = row(under.y); y < row(under.Bottom()); ++y) {
+      for (int x = column(under.x); x < column(under.Right()); ++x) {
+        if (sheet_.pixels[4 * (static_cast<std::size_t>(y) * sheet_.size.width + x) + 3] > kFaint) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  Vec2 Density() const { return {texels_.width / bounds_.width, texels_.height / bounds_.height}; }
+
+  Rect bounds_;
+  Rect texels_;
+  Mipmap sheet_;
+};
+
+// The picture grows with an upright stage's width while the logo and START keep to the top, so its sky must stay
+// empty wherever they come on any shape, from the narrowest phone to an almost square screen, and in landscape.
+TEST_F(Title, ThePictureLeavesTheLogoAndStartClearOnEveryShape) {
+  Start();
+  const Atlas atlas = Config::CreateAtlas("title_atlas", "title_atlas.png");
+  for (const int width : {280, 295, 320, 360, 400, 440, 480, 512, 550, 588, 610, 630, 639, 853, 1176, 1386}) {
+    SCOPED_TRACE(width);
+    Resize(width * 2, kStageHeight * 2);
+    const DrawnTexels picture(stage(), atlas["back_4"]);
+    EXPECT_FALSE(picture.Cover(stage().Find("START")->StageBounds())) << "START";
+    EXPECT_FALSE(picture.Cover(ImageOf(stage(), atlas["back_5"])->StageBounds())) << "the logo";
   }
 }
 

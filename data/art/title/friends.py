@@ -1,7 +1,11 @@
 """The rabbit and the cat on the shore with their treasure.
 
-An upright screen shows only the left 400 units, so both stand within them; the buttons cover the
-sand below y = 380.
+Drawn on a frame of 560 x 470 units that the picture shows 1.25 times as large. An upright screen shows
+only the frame's left 400 units and widens them to the stage, so the wider the stage, the larger the
+friends. There START lies over the middle down to y = 232 and the logo over the sides down to a line
+from (0, -100) to (100, 174), and their mirror images; the buttons lie below y = 362. A screen held
+sideways shows the frame at 1.25: its buttons lie below y = 374, START right of x = 434 and the logo
+right of x = 270 down to y = 156.
 """
 
 import random
@@ -19,8 +23,8 @@ CORAL = Material("#ffb08c", "#ff6a5c", "#c0304c", "#8c2c40")
 
 def shore():
     chance = random.Random(4)
-    dune = "M-40 310C110 290 300 306 420 326C490 336 528 352 526 380C524 404 506 412 518 434Q530 452 524 480H-40Z"
-    grains = "".join(oval(chance.uniform(10, 490), chance.uniform(384, 466), chance.uniform(1, 3), 1.1)
+    dune = "M-40 306C100 288 300 300 396 322C424 330 426 344 406 354C390 364 380 376 376 400Q372 440 376 480H-40Z"
+    grains = "".join(oval(chance.uniform(10, 370), chance.uniform(384, 466), chance.uniform(1, 3), 1.1)
                      for _ in range(70))
     surf = line(dune, "#b8ffe8", 60, 0.3) + line(dune, "#d8fff4", 38, 0.5) + line(dune, WHITE, 18)
     return (place(0, 9, surf, line(dune, "#e8c484", 6))
@@ -49,22 +53,27 @@ def starfish():
 
 
 def spilled():
-    props = ((LYING_COIN, 236, 368, 0.6, -6), (LYING_COIN, 212, 378, 0.6, 8), (TOPAZ, 496, 358, 0.66, 18),
-             (AMETHYST, 252, 348, 0.62, -12), (RUBY, 32, 356, 0.74, -14), (EMERALD, 150, 452, 0.46, 12))
-    return coin_heap(384, 366, 3, 0.6) + "".join(
+    props = ((LYING_COIN, 252, 378, 0.6, -6), (LYING_COIN, 228, 388, 0.6, 8), (TOPAZ, 430, 334, 0.66, 18),
+             (AMETHYST, 274, 362, 0.62, -12), (RUBY, 30, 366, 0.74, -14), (EMERALD, 150, 452, 0.46, 12))
+    return coin_heap(420, 356, 3, 0.6) + "".join(
         glow(x + 3, y + 16 * size, 36 * size, 12 * size, SAND_SHADE, 0.6) + prop(name, x, y, size, turn)
         for name, x, y, size, turn in props)
 
 
-def leaping_cat():
+# Both lean outwards, so that their ears keep beside START and under the logo.
+def waving_rabbit():
+    return place(55, 232, rabbit.figure(rabbit.WAVING._replace(tilt=-24)), scale=0.54, turn=-4)
+
+
+def hugging_cat():
     gem = prop(SAPPHIRE, 0, 134, 2.3, -4) + sparkle(-34, 104, 20)
-    return place(318, 182, cat.figure(cat.HUGGING, cat.DELIGHTED, gem), scale=0.68, turn=10)
+    return place(348, 242, cat.figure(cat.HUGGING._replace(tilt=12), cat.DELIGHTED, gem), scale=0.55, turn=4)
 
 
-save("back_4", 560, 470, shore(),
+save("back_4", 700, 588, place(0, 0, shore(),
      *(nature.broad_leaf(4, 346, size, turn) for size, turn in ((1.05, 2), (0.85, 32), (0.62, 66))),
-     glow(456, 356, 84, 16, SAND_SHADE, 0.8), place(452, 352, chest(), turn=3, scale=0.94),
-     glow(152, 366, 90, 15, SAND_SHADE, 0.8), glow(304, 364, 56, 10, SAND_SHADE, 0.6), spilled(),
-     place(124, 172, rabbit.figure(rabbit.WAVING), scale=0.8, turn=-4), leaping_cat(),
-     place(330, 454, starfish(), turn=14, scale=0.7, squash=0.8), nature.blossom(16, 320, 16, "#ff5c7c"),
-     sparkle(404, 132, 12), sparkle(492, 250, 11), sparkle(424, 262, 7), parts=PARTS)
+     glow(206, 346, 64, 12, SAND_SHADE, 0.8), place(206, 342, chest(), turn=2, scale=0.64),
+     glow(70, 356, 70, 12, SAND_SHADE, 0.8), glow(346, 358, 56, 10, SAND_SHADE, 0.6), spilled(),
+     waving_rabbit(), hugging_cat(), place(150, 440, starfish(), turn=14, scale=0.6, squash=0.8),
+     nature.blossom(16, 320, 16, "#ff5c7c"), sparkle(420, 180, 12), sparkle(470, 260, 11), sparkle(390, 270, 7),
+     scale=1.25), parts=PARTS)
