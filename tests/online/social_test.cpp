@@ -134,7 +134,7 @@ TEST_F(ServicesTest, ALongNameIsCutRatherThanDrawnSmallerThanAnyOtherText) {
   OpenMap();
   Config::GetAllFriends();
   Run(1);
-  const auto drawn = [this](std::string_view start) {
+  const auto drawn = [](std::string_view start) {
     std::vector<std::pair<std::string, double>> found;
     Config::main->FrontScreen().ForEachDescendant([&](DisplayObject& object) {
       const auto* field = dynamic_cast<const TextField*>(&object);
