@@ -35,7 +35,7 @@ constexpr std::array<WindowKind, 10> kWindowKinds = {{
 
 void LevelManager::CreateWindow(std::string_view kind) {
   const auto* own = std::ranges::find(kWindowKinds, kind, &WindowKind::name);
-  if (own == kWindowKinds.end()) return OpenSocialWindow(*this, kind);
+  if (own == kWindowKinds.end()) return OpenSocialWindow(*this, SocialPlace::kLevel, kind);
   const auto build = [this, own](WindowPattern& window) { own->build(window, *this); };
   winds.Open(kind, build, own->size);
 }

@@ -63,7 +63,7 @@ void MapManager::CreateWindow(std::string_view kind) {
   if (const auto* own = std::ranges::find(kWindowKinds, kind, &WindowKind::kind); own != kWindowKinds.end()) {
     own->open(*this);
   } else if (!post_gift_->OpenResult(kind)) {
-    OpenSocialWindow(*this, kind);
+    OpenSocialWindow(*this, SocialPlace::kMap, kind);
   }
 }
 

@@ -16,6 +16,7 @@ struct SocialWindow {
   std::string_view kind;
   std::string_view report;  // The text of a window that only reports something; empty for one built otherwise.
   bool on_title = true;
+  bool on_map = true;
   bool on_level = true;
 };
 
@@ -25,7 +26,7 @@ constexpr std::array<SocialWindow, 8> kSocialWindows = {
      {.kind = "login_success", .report = "you_logined"},
      {.kind = "login_fail", .report = "login_failed"},
      {.kind = "login_cancel", .report = "you_canceled"},
-     {.kind = "login_unexpect", .report = "login_unexp", .on_title = false},
+     {.kind = "login_unexpect", .report = "login_unexp", .on_title = false, .on_map = false},
      {.kind = "logout", .report = "you_logged_out", .on_title = false},
      {.kind = "progress_upgraded", .report = "fb_recalled"}}};
 
@@ -33,7 +34,7 @@ bool IsShownOn(const SocialWindow& window, SocialPlace place) {
   switch (place) {
     case SocialPlace::kTitle: return window.on_title;
     case SocialPlace::kLevel: return window.on_level;
-    case SocialPlace::kMap: return true;
+    case SocialPlace::kMap: return window.on_map;
   }
   return false;
 }
@@ -70,13 +71,14 @@ std::vector<std::string_view> SocialWindowKinds(SocialPlace place) {
   return kinds;
 }
 
-void OpenSocialWindow(Screen& screen, std::string_view kind) {
+void OpenSocialWindow(Screen& screen, SocialPlace place, std::string_view kind) {
+  const auto* window = std::ranges::find(kSocialWindows, kind, &SocialWindow::kind);
+  if (window == kSocialWindows.end() || !IsShownOn(*window, place)) return;
   if (kind == "fb_info") {
     screen.winds.Open(kind, BuildFbInfo, {695, 536});
   } else if (kind == "need_fb") {
     screen.winds.Open(kind, BuildNeedFb);
-  } else if (const auto* window = std::ranges::find(kSocialWindows, kind, &SocialWindow::kind);
-             window != kSocialWindows.end()) {
+  } else {
     screen.winds.Open(kind, [text_id = window->report](WindowPattern& pattern) { BuildReport(pattern, text_id); });
   }
 }

@@ -53,6 +53,17 @@ TEST_F(MapSocialTest, FriendsStandAboveTheirNextLevelUntilTheLogout) {
   EXPECT_THAT(Windows(), IsEmpty());
 }
 
+TEST_F(MapSocialTest, ALoginEventOfAKindThatItDoesNotKnowOpensNothing) {
+  OpenMap();
+  social.login_outcome = static_cast<LoginEvent>(4);
+  TapAndWait("settings");
+  Tap("fb_login");
+  EXPECT_TRUE(Config::map->IsBlocked());
+  Wait();
+  EXPECT_FALSE(Config::map->IsBlocked());
+  EXPECT_THAT(Windows(), IsEmpty());
+}
+
 TEST_F(MapSocialTest, TheFriendsAreAskedForUntilTheyCome) {
   Befriend(1);
   const auto asked = [this] {

@@ -1,6 +1,5 @@
 #include "screens/title/menu_manager.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "online/social_windows.h"
@@ -61,8 +60,7 @@ void MenuManager::AlignUI() {
 
 void MenuManager::CreateWindow(std::string_view kind) {
   if (post_gift_->OpenResult(kind)) return;
-  const std::vector<std::string_view> social = SocialWindowKinds(SocialPlace::kTitle);
-  if (std::ranges::find(social, kind) != social.end()) OpenSocialWindow(*this, kind);
+  OpenSocialWindow(*this, SocialPlace::kTitle, kind);
 }
 
 void MenuManager::HideLoginButtons() { buttons_->HideLoginButtons(); }
