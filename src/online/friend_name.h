@@ -6,7 +6,7 @@
 
 namespace torvane {
 
-// The smallest text that the game draws elsewhere, in stage units: the friends' strip in portrait sets its names, its
+// The smallest text that the friends' lists draw beside a name, in stage units: the friends' strip in portrait sets its
 // scores and its invitation's label at this size. A friend's name is never drawn smaller.
 inline constexpr double kSmallestTextSize = 12;
 
