@@ -17,11 +17,12 @@ FriendData::FriendData(std::string id, std::string fr_name, std::string ava)
     : id(std::move(id)), fr_name(std::move(fr_name)), ava(std::move(ava)) {
   back_ = AddPicture("invite_tab", {.anchor = kTopLeft, .name = "fr_select"});
   const Vec2 size = back_->Size();
-  // The name ends a little short of the check mark, so that a long one never runs into it.
+  // The name ends a little short of the check mark, so that a long one never runs into it. It may take the row's
+  // height, which holds two lines even at the size below which no name is drawn on the narrowest stages.
   constexpr double kCheckX = 65;
   constexpr double kGap = 10;
   name_ = AddLabel(this->fr_name, {.at = {size.x - 175, size.y / 2},
-                                   .box = {175 - kCheckX - kGap, 70},
+                                   .box = {175 - kCheckX - kGap, size.y},
                                    .size = kNameSize,
                                    .align = Align::kLeft,
                                    .anchor = {0, 0.5}});

@@ -23,8 +23,12 @@ void FitName(TextField& field, std::string_view name, const NameFit& fit) {
   field.SetText(name);
   if (Fits(field, fit.smallest_size, fit.max_lines)) return;
 
-  // At the smallest size, a text that fits is one that has not shrunk.
+  // At the smallest size, a text that fits is one that has not shrunk. The whole name is tried at it first: where a
+  // list is drawn small that size lies above the name's own, and elsewhere the steps by which a text shrinks may pass
+  // over it.
   field.SetFontSize(fit.smallest_size);
+  field.SetText(name);
+  if (Fits(field, fit.smallest_size, fit.max_lines)) return;
   const std::vector<std::string> characters = SplitCharacters(name);
   std::string kept(name);
   for (auto count = characters.size(); count > 0; --count) {

@@ -17,6 +17,13 @@ constexpr double kBeyondStage = 64;  // The frame's side against the stage's edg
 constexpr double kPictureSide = 75;
 constexpr double kPlaceholderSide = 80;
 constexpr double kTextSize = 20;
+// A name keeps the size of the texts beside it, which across the foot of the stage is the smallest that the lists draw,
+// and one line: there a second would pass the stage's edge, and down the column it would be drawn smaller than the
+// names beside it. A longer name is cut.
+constexpr NameFit kNameFit{.size = kTextSize, .smallest_size = kTextSize, .max_lines = 1};
+// In the body's units. Down the column a name ends short of the frame's wall.
+constexpr Vec2 kStripNameBox{120, 60};
+constexpr Vec2 kColumnNameBox{110, 60};
 
 }  // namespace
 
@@ -80,7 +87,7 @@ void ScorePanel::AddRow(const Region& picture, std::string_view player, std::str
   const Row& row = rows_.emplace_back(
       Row{.picture = body.AddPicture(picture ? picture : Config::atlas["boost_new_4"], {.anchor = kTopLeft}),
           .player = std::string(player),
-          .name = body.AddLabel(player, {.box = {120, 60}, .size = kTextSize, .anchor = kTopLeft}),
+          .name = body.AddLabel(player, {.box = kStripNameBox, .size = kTextSize, .anchor = kTopLeft}),
           .score = body.AddLabel(score, {.box = {66, 40}, .size = kTextSize, .anchor = kTopLeft})});
   const double side = picture ? kPictureSide : kPlaceholderSide;
   row.picture->SetSize({side, side});
@@ -124,11 +131,10 @@ void ScorePanel::AlignScore() {
 
 void ScorePanel::AlignScrollCont() {
   const bool across = Config::IsPortrait();
-  const double smallest_name = kSmallestTextSize / scroll_cont_->scroll_body->scale_x;
   Vec2 corner;
   for (const Row& row : rows_) {
-    // Across the foot of the stage a name has one line, as a second would pass the stage's edge.
-    FitName(*row.name, row.player, {.size = kTextSize, .smallest_size = smallest_name, .max_lines = across ? 1 : 2});
+    row.name->SetBox(across ? kStripNameBox : kColumnNameBox);
+    FitName(*row.name, row.player, kNameFit);
     row.picture->MoveTo(corner);
     row.name->MoveTo(corner + (across ? Vec2{-21, 85} : Vec2{80, -10}));
     row.score->MoveTo(corner + (across ? Vec2{5, 63} : Vec2{80, 30}));

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "online/friend_data.h"
@@ -124,50 +125,96 @@ TEST_F(FriendsTest, ALevelsScoresReachItsPanel) {
   EXPECT_TRUE(Shows("Maya") && Shows("4100") && Shows("380"));
 }
 
-// The lists are drawn smallest on a phone held upright. Only a name too long for its box is cut.
-TEST_F(ServicesTest, ALongNameIsCutRatherThanDrawnSmallerThanAnyOtherText) {
-  constexpr std::string_view kLong = "Chiara Montgomery-Wells";
-  UseDevice(kPhoneUpright);
-  social.logged_in = true;
-  Preset("fb_id", "\"100\"");
-  social.invitable = {{.id = "1", .name = std::string(kLong)}, {.id = "2", .name = "Ada"}};
-  OpenMap();
-  Config::GetAllFriends();
-  Run(1);
-  const auto drawn = [](std::string_view start) {
-    std::vector<std::pair<std::string, double>> found;
+// The lists are drawn smallest with the device upright, and the narrower the stage the smaller. A name that fits whole
+// at its own size or any smaller one down to 12 units on the stage is drawn whole; only a name too long for its box is
+// cut.
+class LongNameTest : public ServicesTest, public testing::WithParamInterface<TestDevice> {
+ protected:
+  struct Drawn {
+    std::string text;
+    double size = 0;  // On the stage.
+    int lines = 0;
+  };
+
+  static std::vector<Drawn> Find(std::string_view start) {
+    std::vector<Drawn> found;
     Config::main->FrontScreen().ForEachDescendant([&](DisplayObject& object) {
       const auto* field = dynamic_cast<const TextField*>(&object);
       if (!field || !field->text().starts_with(start)) return;
       const Transform to_stage = field->ToStage();
-      found.emplace_back(field->text(), field->Layout().size * std::hypot(to_stage.x_axis.x, to_stage.x_axis.y));
+      const TextLayout& layout = field->Layout();
+      found.push_back(
+          {field->text(), layout.size * std::hypot(to_stage.x_axis.x, to_stage.x_axis.y), layout.line_count});
     });
     return found;
-  };
-  const auto expect_cut = [&](const char* list) {
-    SCOPED_TRACE(list);
-    const auto long_names = drawn("Ch");
-    ASSERT_EQ(long_names.size(), 1U);
-    const auto& [text, size] = long_names[0];
-    EXPECT_TRUE(text.ends_with("...") && kLong.starts_with(text.substr(0, text.size() - 3))) << text;
-    EXPECT_GE(size, kSmallestTextSize * 0.99);  // The window settles within a hair of the width that it was built at.
-  };
+  }
+
+  static void ExpectWhole(std::string_view name) {
+    SCOPED_TRACE(name);
+    const auto found = Find(name.substr(0, 2));
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].text, name);
+    EXPECT_GE(found[0].size, kSmallestTextSize * 0.99);  // The window settles within a hair of its first width.
+  }
+
+  static Drawn ExpectCut() {
+    const auto found = Find(kLong.substr(0, 2));
+    if (found.size() != 1) ADD_FAILURE() << found.size() << " long names";
+    if (found.empty()) return {};
+    const Drawn& name = found[0];
+    EXPECT_TRUE(name.text.ends_with("...") && kLong.starts_with(name.text.substr(0, name.text.size() - 3)))
+        << name.text;
+    EXPECT_GE(name.size, kSmallestTextSize * 0.99);
+    return name;
+  }
+
+  static constexpr std::string_view kLong = "Chiara Montgomery-Wells";
+};
+
+TEST_P(LongNameTest, ALongNameIsCutRatherThanDrawnSmallerThanAnyOtherText) {
+  UseDevice(GetParam());
+  social.logged_in = true;
+  Preset("fb_id", "\"100\"");
+  constexpr std::array<std::string_view, 3> kShort = {"Ada", "Gus", "Emil Fox"};
+  social.invitable = {{.id = "1", .name = std::string(kLong)}};
+  for (const std::string_view name : kShort) social.invitable->push_back({.id = "2", .name = std::string(name)});
+  OpenMap();
+  Config::GetAllFriends();
+  Run(1);
 
   OpenInvitations(*Config::map);
   Wait();
-  expect_cut("invitations");
-  EXPECT_THAT(drawn("Ada"), ElementsAre(testing::Pair("Ada", testing::Ge(kSmallestTextSize))));
+  {
+    SCOPED_TRACE("invitations");
+    ExpectCut();
+    for (const std::string_view name : kShort) ExpectWhole(name);
+  }
   TapAndWait("close_inviter");
 
-  Config::frs = {{.id = "7", .name = std::string(kLong)}};
+  Config::frs = {{.id = "7", .name = std::string(kLong)}, {.id = "8", .name = "Ada"}};
   Config::map->winds.Open("start_level", [](WindowPattern& window) { ScorePanel::AddTo(window, 12); });
   Config::AskScore(12, Config::frs);
-  http.Reply("levelState.php", R"({"FriendsScore":[{"FBID":"7","Score":"4100"}]})");
+  http.Reply("levelState.php", R"({"FriendsScore":[{"FBID":"7","Score":"4100"},{"FBID":"8","Score":"300"}]})");
   Wait();
-  expect_cut("scores");
-  Turn();
-  expect_cut("scores, turned");
+  for (const char* held : {"upright", "lying"}) {
+    SCOPED_TRACE(held);
+    // In the strip and in the column alike, a cut name keeps the size and the one line of the names beside it.
+    const Drawn cut = ExpectCut();
+    const auto beside = Find("Ada");
+    ASSERT_EQ(beside.size(), 1U);
+    EXPECT_NEAR(cut.size, beside[0].size, 1e-9);
+    EXPECT_EQ(cut.lines, 1);
+    Turn();
+    Wait();
+  }
 }
+
+// The phone, and taller ones whose upright stages are 262 units wide and less.
+INSTANTIATE_TEST_SUITE_P(Upright, LongNameTest,
+                         testing::Values(kPhoneUpright, TestDevice{"tall_phone", 1080, 2640, 420},
+                                         TestDevice{"folded_phone", 904, 2316, 420},
+                                         TestDevice{"narrow_folded_phone", 832, 2268, 420}),
+                         [](const auto& device) { return std::string(device.param.name); });
 
 TEST_F(FriendsTest, OnlyRowsThatAreShownAndSelectedAreInvited) {
   FetchInvitable(60);
