@@ -6,6 +6,9 @@
 
 namespace torvane {
 
+// How far apart the invitation list lays its rows, across and down.
+inline constexpr Vec2 kInviteRowPitch{290, 90};
+
 // A row of the invitation list: a friend who does not play yet. Its background, "fr_select", is the one part that
 // takes touches.
 class FriendData : public Panel {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::size_t kMaxRows = 50;
 constexpr int kColumns = 2;
-constexpr Vec2 kRowPitch{290, 90};
 
 // Friends beyond what a window shows could never be invited, so they get no row and no picture is fetched for them.
 void ReplaceRows(const std::vector<SocialProfile>& invitable) {
@@ -46,7 +45,7 @@ void Config::GetAllFriends() {
 void Config::CreateInvite(Container& list) {
   for (int i = 0; i < std::ssize(all_friends); ++i) {
     const auto [row, column] = std::div(i, kColumns);
-    all_friends[i]->MoveTo({kRowPitch.x * column, kRowPitch.y * row});
+    all_friends[i]->MoveTo({kInviteRowPitch.x * column, kInviteRowPitch.y * row});
     list.AddChild(all_friends[i]);
   }
 }

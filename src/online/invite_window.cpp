@@ -1,6 +1,7 @@
 #include "online/invite_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "online/friend_data.h"
 #include "online/friend_name.h"
@@ -14,9 +15,18 @@ namespace {
 
 constexpr std::string_view kKind = kInvitations;
 constexpr Vec2 kSize{800, 712};
-constexpr double kClipHeight = kSize.y - 110;
+constexpr double kListTop = 50 - kSize.y / 2;
 constexpr double kButtonsY = kSize.y / 2 - 35;  // On a sill over the frame, clear of the list.
 constexpr double kRowScale = 1.2;
+
+// As many whole rows as fit between the list's top and the sill show at a time, so that none lies half under the
+// buttons; the list scrolls to bring the others into that room.
+double ListHeight(const Image& sill) {
+  const double pitch = kInviteRowPitch.y * kRowScale;
+  const double gap = pitch - Config::atlas["invite_tab"].Height() * kRowScale;
+  const double room = sill.Bounds().y - kListTop;
+  return std::floor((room + gap) / pitch) * pitch - gap;
+}
 
 // The window is smallest with the device upright, where it shrinks to the stage's width. The names are sized for
 // that, so that they stay readable when the device turns. Only the whole window has its final width.
@@ -49,15 +59,15 @@ void TouchRow(const Screen& screen, ScrollList::Grip grip, const Touch& touch) {
 
 void BuildInvitations(WindowPattern& window, Screen& screen) {
   ScrollList& list = *window.Add<ScrollList>();
-  list.y = 50 - kSize.y / 2;
-  list.SetClip({0, 0, kSize.x, kClipHeight}, ScrollList::Axis::kVertical, kClipHeight);
+  list.y = kListTop;
   list.scroll_body->SetScale(kRowScale);
   const ScrollList::Grip grip =
       &screen == Config::lvl ? ScrollList::Grip::kAfterWholeSlack : ScrollList::Grip::kAfterSlack;
   list.OnTouch(list, [&screen, grip](const Touch& touch) { TouchRow(screen, grip, touch); });
   Fill(list);
 
-  window.AddPicture("invite_sill", {.at = {0, kButtonsY}});
+  const double height = ListHeight(*window.AddPicture("invite_sill", {.at = {0, kButtonsY}}));
+  list.SetClip({0, 0, kSize.x, height}, ScrollList::Axis::kVertical, height);
   window.AddButton("select_all_invites", Config::Text("select_all"),
                    {.at = {-130, kButtonsY}, .picture = "low_green_btn"});
   window.AddButton("send_invites", Config::Text("send_invite"), {.at = {130, kButtonsY}, .picture = "low_green_btn"});

@@ -6,6 +6,7 @@
 #include "online/invite_window.h"
 #include "online/score_panel.h"
 #include "online/services_fixture.h"
+#include "shell/scroll_list.h"
 
 namespace torvane {
 namespace {
@@ -236,6 +237,44 @@ TEST_F(FriendsTest, OnlyRowsThatAreShownAndSelectedAreInvited) {
   OpenInvitations(*Config::map);
   Wait();
   EXPECT_EQ(Invite(), everyone);
+}
+
+// Rows that show stand wholly within the list and above the buttons' sill, at its start and scrolled to its end.
+TEST_F(FriendsTest, TheInvitationListShowsOnlyWholeRowsAboveItsButtons) {
+  FetchInvitable(30);
+  for (const char* held : {"lying", "upright"}) {
+    SCOPED_TRACE(held);
+    if (held == std::string_view("upright")) Turn();
+    OpenInvitations(*Config::map);
+    Wait();
+    const WindowPattern& window = *Config::map->winds.Find(kInvitations);
+    const ScrollList& list = *window.Find<ScrollList>("scroll_cont");
+    const Rect clip = list.ToStage().Enclose(*list.clip_rect);
+    double sill_top = 0;
+    window.ForEachDescendant([&sill_top](const DisplayObject& object) {
+      const auto* image = dynamic_cast<const Image*>(&object);
+      if (image && image->region() == Config::atlas["invite_sill"]) sill_top = image->StageBounds().y;
+    });
+    const auto expect_whole = [&](const char* where) {
+      SCOPED_TRACE(where);
+      int shown = 0;
+      for (const Ref<FriendData>& row : Config::all_friends) {
+        const Rect bounds = row->StageBounds();
+        if (bounds.Intersection(clip).IsEmpty()) continue;
+        ++shown;
+        constexpr double kHair = 1e-6;
+        EXPECT_TRUE(bounds.y >= clip.y - kHair && bounds.Bottom() <= clip.Bottom() + kHair) << "row " << row->id;
+        EXPECT_LE(bounds.Bottom(), sill_top + kHair) << "row " << row->id;
+      }
+      EXPECT_GE(shown, 8);
+    };
+    expect_whole("at the start");
+    const Vec2 at = *Reach(*Config::all_friends[0]->Find<Image>("fr_select"));
+    for (int drag = 0; drag < 10; ++drag) Drag(at, at - Vec2{0, 200}), Wait();
+    expect_whole("at the end");
+    EXPECT_FALSE(Config::all_friends.back()->StageBounds().Intersection(clip).IsEmpty());
+    TapAndWait("close_inviter");
+  }
 }
 
 TEST_F(FriendsTest, ANewAnswerRefillsAnOpenInvitationWindowAlsoInALevel) {
