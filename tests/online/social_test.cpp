@@ -178,7 +178,9 @@ TEST_P(LongNameTest, ALongNameIsCutRatherThanDrawnSmallerThanAnyOtherText) {
   Preset("fb_id", "\"100\"");
   constexpr std::array<std::string_view, 3> kShort = {"Ada", "Gus", "Emil Fox"};
   social.invitable = {{.id = "1", .name = std::string(kLong)}};
-  for (const std::string_view name : kShort) social.invitable->push_back({.id = "2", .name = std::string(name)});
+  for (const std::string_view name : kShort) {
+    social.invitable->push_back({.id = std::to_string(social.invitable->size() + 1), .name = std::string(name)});
+  }
   OpenMap();
   Config::GetAllFriends();
   Run(1);
@@ -242,9 +244,9 @@ TEST_F(FriendsTest, OnlyRowsThatAreShownAndSelectedAreInvited) {
 // Rows that show stand wholly within the list and above the buttons' sill, at its start and scrolled to its end.
 TEST_F(FriendsTest, TheInvitationListShowsOnlyWholeRowsAboveItsButtons) {
   FetchInvitable(30);
-  for (const char* held : {"lying", "upright"}) {
-    SCOPED_TRACE(held);
-    if (held == std::string_view("upright")) Turn();
+  for (const bool upright : {false, true}) {
+    SCOPED_TRACE(upright ? "upright" : "lying");
+    if (upright) Turn();
     OpenInvitations(*Config::map);
     Wait();
     const WindowPattern& window = *Config::map->winds.Find(kInvitations);
