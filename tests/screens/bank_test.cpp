@@ -6,6 +6,7 @@
 #include "shell/game.h"
 #include "support/level_play.h"
 #include "support/rig.h"
+#include "support/screenshot.h"
 
 namespace torvane {
 namespace {
@@ -209,6 +210,23 @@ TEST(BankLayout, TheCoinCountStaysOnItsPlate) {
       EXPECT_LE(lines.Right(), bar.Right() + 0.01) << where << "; the plate ends at " << bar.Right();
       EXPECT_TRUE(lines.y >= bar.y && lines.Bottom() <= bar.Bottom())
           << where << "; the plate spans " << bar.y << " to " << bar.Bottom();
+    }
+  }
+}
+
+// No bare stage shows around the rounded corners of the frame.
+TEST(BankLayout, TheFullScreenBankFillsTheCornersOfTheStage) {
+  OffscreenRenderer renderer(TORVANE_ASSETS_DIR);
+  for (const TestDevice& device : {kDesktop, kPhoneUpright}) {
+    Rig rig(&renderer.graphics());
+    rig.UseDevice(device);
+    rig.OpenMap();
+    rig.Go("from_map_to_bank");
+    const int width = device.width / 2;
+    const int height = device.height / 2;
+    const Screenshot shot = renderer.Capture(rig.stage(), width, height);
+    for (const auto& [x, y] : {std::pair{0, 0}, {width - 1, 0}, {width - 1, height - 1}, {0, height - 1}}) {
+      EXPECT_NE(shot.RgbAt(x, y), 0U) << device.name << " at " << x << ", " << y;
     }
   }
 }
