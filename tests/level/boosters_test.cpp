@@ -105,7 +105,8 @@ TEST_F(BoostersTest, InRussianTheBoosterWindowsShowNoEnglishWord) {
     return texts;
   };
   const auto is_latin = [](const std::string& text) {
-    return text != "OK" && text != "OK!" && std::ranges::any_of(text, [](char c) { return std::isalpha(c) != 0; });
+    return text != "OK" && text != "OK!" &&
+           std::ranges::any_of(text, [](unsigned char c) { return std::isalpha(c) != 0; });
   };
   rig.platform.device.language = "ru";
   rig.Preset("buffSave", R"({"cross":-1})");
