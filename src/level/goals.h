@@ -37,8 +37,8 @@ class Goals {
   bool Count(GoalKind kind);
 
  private:
-  // Switches off the goals that the level's conditions do not list, asking LevelData::Applies of each (GetCondition);
-  // they never switch one on.
+  // Switches off the goals that the level's conditions do not list, asking LevelData::Applies of each; they never
+  // switch one on.
   void ReformTasks(const LevelData& level);
 
   std::vector<Goal> goals_;

@@ -43,7 +43,7 @@ void BuildUseInstantBuff(WindowPattern& window, LevelManager& level) {
   window.AddText(booster.title, {.at = {0, -190}});
   AddIcon(window, booster, std::to_string(BoosterCount(booster.id)), -70);
   window.AddLabel(Config::Text(booster.desc) + Config::Text("use_ask"), {.at = {0, 60}, .size = 24});
-  window.AddButton("use_buff_now", "USE", {.at = {0, kButtonY}, .size = 25});
+  window.AddButton("use_buff_now", Config::Text("use_word"), {.at = {0, kButtonY}, .size = 25});
 }
 
 }  // namespace torvane

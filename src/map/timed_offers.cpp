@@ -10,6 +10,10 @@
 namespace torvane {
 namespace {
 
+// Each on its ribbon of the badge: both are 124 units wide, the title's 38 high and the countdown's about 30.
+constexpr TextStyle kTitle{.at = {0, -20}, .box = {108, 38}, .size = 24};
+constexpr TextStyle kCountdown{.at = {0, 25}, .box = {104, 30}, .size = 20};
+
 // With its fraction. A clock set back counts as no time at all.
 double SecondsSince(std::int64_t started_time) {
   return std::max(static_cast<double>(Config::Now()) / 1000 - static_cast<double>(started_time), 0.0);
@@ -30,8 +34,8 @@ void StartPeriod(ActionPattern& offer) {
 TimedOffers::TimedOffers(const ShownMap& shown)
     : shown_(shown),
       action_icon_(AddPicture("action_icon", {.name = "act"})),
-      action_timer_(AddLabel("", {.at = {0, 25}, .box = {200, 60}, .size = 24})),
-      action_timer_title_(AddText("action_title", {.at = {0, -20}, .box = {200, 70}, .size = 32})) {
+      action_timer_(AddLabel("", kCountdown)),
+      action_timer_title_(AddText("action_title", kTitle)) {
   visible = false;
 }
 

@@ -48,7 +48,7 @@ inline constexpr const char* kStringIds = R"(
     post_bad post_btn post_good post_offer_txt post_waiter quit_phrase rate_instruct rate_text rate_text_title
     recover_5 restart_word save_progress score_level select_all send_gift_post send_invite send_rate settings
     share_word spin_not_free start_btn super_bonus_text take_word time_level to_the_map two_days_notif
-    unlimited_hearts unlimited_hearts_sale use_ask wall_desc wall_unlocked_desc win_post_after_capt
+    unlimited_hearts unlimited_hearts_sale use_ask use_word wall_desc wall_unlocked_desc win_post_after_capt
     win_post_after_desc win_post_after_title win_post_capt win_post_desc win_post_title you_can_win_it you_canceled
     you_logged_out you_logined you_need_fb you_text)";
 

@@ -1,5 +1,9 @@
 #include "level/boosters.h"
 
+#include <algorithm>
+#include <cctype>
+#include <tuple>
+
 #include "board/zone.h"
 #include "level/left_panel.h"
 #include "level/level_fixture.h"
@@ -88,6 +92,35 @@ TEST_F(BoostersTest, InstantBoostersAskFirst) {
   EXPECT_TRUE(rig.Shows("25"));
   UseInstant(kTotal);
   EXPECT_TRUE(board().IsReshuffling());
+}
+
+// Apart from the OK buttons, every word that a window shows comes from the string table.
+TEST_F(BoostersTest, InRussianTheBoosterWindowsShowNoEnglishWord) {
+  const auto shown_texts = [] {
+    std::vector<std::string> texts;
+    Config::main->FrontScreen().winds.all().back()->ForEachDescendant([&](const DisplayObject& object) {
+      const auto* field = dynamic_cast<const TextField*>(&object);
+      if (field && field->visible && !field->text().empty()) texts.push_back(field->text());
+    });
+    return texts;
+  };
+  const auto is_latin = [](const std::string& text) {
+    return text != "OK" && text != "OK!" &&
+           std::ranges::any_of(text, [](unsigned char c) { return std::isalpha(c) != 0; });
+  };
+  rig.platform.device.language = "ru";
+  rig.Preset("buffSave", R"({"cross":-1})");
+  level.buffs = {kCross, kBigBoom, kPlusMove};
+  Play(25);
+  for (const auto& [booster, kind, close] : {std::tuple{kBigBoom, "locked buff", "locked_buff_ok"},
+                                             {kCross, "buy buff", "close_buy_buff"},
+                                             {kPlusMove, "use_instant_buff", "close_instant_buff"}}) {
+    TapBooster(rig, booster);
+    rig.Wait();
+    ASSERT_EQ(rig.TopWindow(), kind);
+    EXPECT_THAT(shown_texts(), testing::Not(testing::Contains(testing::Truly(is_latin)))) << kind;
+    rig.TapAndWait(close);
+  }
 }
 
 TEST_F(BoostersTest, ExtraTimeRestartsAStoppedClock) {

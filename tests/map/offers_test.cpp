@@ -208,5 +208,42 @@ TEST_F(OffersTest, AnIconThatShrankDuringAPauseComesBackWhenTheOffersResume) {
   EXPECT_TRUE(Shows(HoursMinutesSeconds(left)) || Shows(HoursMinutesSeconds(left - 1))) << left;
 }
 
+// The badge's title lies on its red ribbon and the countdown on its purple one, in either language and on any device.
+TEST(OfferBadge, EachTextLiesOnItsRibbon) {
+  // In the badge picture's own space, 130 units square: the red ribbon, and the purple one between its notched ends.
+  constexpr Rect kTitleRibbon{3, 27, 124, 38};
+  constexpr Rect kCountdownRibbon{9, 75, 112, 32};
+  for (const char* language : {"en", "ru"}) {
+    for (const TestDevice& device : {kPhoneUpright, kTablet, kTabletUpright}) {
+      Rig rig;
+      rig.platform.device.language = language;
+      rig.UseDevice(device);
+      rig.PresetProgress(38);
+      rig.OpenMap();
+      rig.Wait();
+      const TimedOffers& badge = dynamic_cast<MapManager&>(*Config::map).offers();
+      const Image& icon = *badge.Find<Image>("act");
+      const auto lines = [](const TextField& text) { return text.ToStage().Enclose(text.Layout().bounds); };
+      const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
+               inner.Bottom() <= outer.Bottom();
+      };
+      int texts = 0;
+      for (const auto& child : badge.Children()) {
+        const auto* text = dynamic_cast<const TextField*>(child.get());
+        if (!text) continue;
+        ++texts;
+        const Rect ribbon = icon.ToStage().Enclose(text->name == "action_title" ? kTitleRibbon : kCountdownRibbon);
+        const Rect shown = lines(*text);
+        EXPECT_TRUE(within(shown, ribbon))
+            << '"' << text->text() << "\" on " << device.name << " from " << shown.x << ", " << shown.y << " to "
+            << shown.Right() << ", " << shown.Bottom() << "; the ribbon from " << ribbon.x << ", " << ribbon.y << " to "
+            << ribbon.Right() << ", " << ribbon.Bottom();
+      }
+      EXPECT_EQ(texts, 2);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace torvane

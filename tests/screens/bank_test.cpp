@@ -1,9 +1,12 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "screens/bank/bank_header.h"
 #include "screens/bank/bank_manager.h"
 #include "shell/game.h"
 #include "support/level_play.h"
 #include "support/rig.h"
+#include "support/screenshot.h"
 
 namespace torvane {
 namespace {
@@ -169,6 +172,62 @@ TEST(BankLayout, EveryShippedLotIsWholeOnTheStageOfAnyDevice) {
     EXPECT_LE(notice.width, Config::space + 0.01) << width;
     EXPECT_NEAR(notice.Center().x, Config::space / 2.0, 3) << width;
     while (rig.CanTap("close_notify")) rig.TapAndWait("close_notify");
+  }
+}
+
+// The count lies on its plate, clear of the coin, however many digits it has and whichever way up the device is.
+TEST(BankLayout, TheCoinCountStaysOnItsPlate) {
+  for (const int coins : {1250, 1950, 99999}) {
+    Rig rig;
+    rig.Preset("coins", std::to_string(coins));
+    rig.OpenMap();
+    rig.Go("from_map_to_bank");
+    const BankHeader* header = nullptr;
+    Config::bank->ForEachDescendant(
+        [&](const DisplayObject& object) { header = header ? header : dynamic_cast<const BankHeader*>(&object); });
+    ASSERT_TRUE(header);
+    const TextField* count = nullptr;
+    const Image* plate = nullptr;
+    const Image* coin = nullptr;
+    for (const auto& child : header->Children()) {
+      if (const auto* text = dynamic_cast<const TextField*>(child.get());
+          text && text->text() == std::to_string(coins)) {
+        count = text;
+      }
+      if (const auto* image = dynamic_cast<const Image*>(child.get())) {
+        if (image->region() == Config::atlas["hp_back_2"]) plate = image;
+        if (image->region() == Config::atlas["coin_icon"]) coin = image;
+      }
+    }
+    ASSERT_TRUE(count && plate && coin);
+    for (const auto& [width, height] : {std::pair{1176, 640}, {2048, 1536}, {1080, 2340}, {1536, 2048}}) {
+      rig.Resize(width, height);
+      const Rect bar = plate->StageBounds();
+      const Rect lines = count->ToStage().Enclose(count->Layout().bounds);
+      const std::string where = fmt::format("{} on {}x{}: the count spans {} to {} across, {} to {} down", coins, width,
+                                            height, lines.x, lines.Right(), lines.y, lines.Bottom());
+      EXPECT_GE(lines.x, coin->StageBounds().Right()) << where;
+      EXPECT_LE(lines.Right(), bar.Right() + 0.01) << where << "; the plate ends at " << bar.Right();
+      EXPECT_TRUE(lines.y >= bar.y && lines.Bottom() <= bar.Bottom())
+          << where << "; the plate spans " << bar.y << " to " << bar.Bottom();
+    }
+  }
+}
+
+// No bare stage shows around the rounded corners of the frame.
+TEST(BankLayout, TheFullScreenBankFillsTheCornersOfTheStage) {
+  OffscreenRenderer renderer(TORVANE_ASSETS_DIR);
+  for (const TestDevice& device : {kDesktop, kPhoneUpright}) {
+    Rig rig(&renderer.graphics());
+    rig.UseDevice(device);
+    rig.OpenMap();
+    rig.Go("from_map_to_bank");
+    const int width = device.width / 2;
+    const int height = device.height / 2;
+    const Screenshot shot = renderer.Capture(rig.stage(), width, height);
+    for (const auto& [x, y] : {std::pair{0, 0}, {width - 1, 0}, {width - 1, height - 1}, {0, height - 1}}) {
+      EXPECT_NE(shot.RgbAt(x, y), 0U) << device.name << " at " << x << ", " << y;
+    }
   }
 }
 

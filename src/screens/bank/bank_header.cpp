@@ -7,17 +7,22 @@ namespace {
 
 constexpr double kExitMargin = 10;
 
+// The count is centred this far right of the plate's middle, in a box as wide as the plate leaves it on that side.
+constexpr double kCountOffset = 0.13;
+constexpr double kCountRoom = 2 * (0.5 - kCountOffset);
+
 struct HeaderLayout {
   Vec2 counter;  // The plate's centre.
   double plate_scale;
   double coin_scale;
   double count_scale;
+  double count_size;  // Keeps the count as high on its plate as the other way up.
   double title_y;
   double title_scale;
   double exit_scale;
 };
-constexpr HeaderLayout kLandscape{{124, 56}, 0.8, 0.9, 1, 56, 1, 1};
-constexpr HeaderLayout kPortrait{{68, 38}, 0.4, 0.45, 0.6, 74, 0.5, 0.6};
+constexpr HeaderLayout kLandscape{{124, 56}, 0.8, 0.9, 1, 34, 56, 1, 1};
+constexpr HeaderLayout kPortrait{{68, 38}, 0.4, 0.45, 0.6, 28, 74, 0.5, 0.6};
 
 }  // namespace
 
@@ -26,7 +31,7 @@ BankHeader::BankHeader(int lack)
       title_text_(AddTitle(lack)),
       coin_ind_(AddPicture("hp_back_2")),
       coin_icon_(AddPicture("coin_icon")),
-      coin_txt_(AddLabel("", {.box = {260, 46}, .size = 34})) {
+      coin_txt_(AddLabel("", {})) {
   exit_->AnchorAt({1, 0});
   ShowCoins();
 }
@@ -44,8 +49,12 @@ void BankHeader::AlignUI() {
   coin_ind_->MoveTo(layout.counter);
   coin_icon_->SetScale(layout.coin_scale);
   coin_icon_->MoveTo(layout.counter - Vec2{coin_ind_->Width() * 0.5, 0});
+  // A number too long for the plate shrinks to fit it.
+  coin_txt_->SetFontSize(layout.count_size);
+  coin_txt_->SetBox(Vec2{coin_ind_->Width() * kCountRoom, coin_ind_->Height()} / layout.count_scale);
+  coin_txt_->CenterPivot();
   coin_txt_->SetScale(layout.count_scale);
-  coin_txt_->MoveTo(layout.counter + Vec2{coin_ind_->Width() * 0.13, 0});
+  coin_txt_->MoveTo(layout.counter + Vec2{coin_ind_->Width() * kCountOffset, 0});
 }
 
 // What was lacking stays told while lots are taken: it is the price that brought the player here.

@@ -22,7 +22,7 @@ BankManager::BankManager() : BankScreen(kPrizeWindows) {}
 
 void BankManager::InitBank(Mode mode, int lack) {
   isolate_ = mode == Mode::kIsolate;
-  shield_ = AddCover("empty");
+  shield_ = AddCover(isolate_ ? "empty" : "load_back");
   frame_ = Add<WindowFrame>();
   for (Ref<Image>& hoard : hoards_) hoard = AddPicture("hoard", {.anchor = {0.5, 1}});
   header_ = Add<BankHeader>(lack);

@@ -31,7 +31,8 @@ class BankManager final : public BankScreen {
   void Framer() override;
 
   bool isolate_ = false;
-  Ref<Image> shield_;  // Takes the touches that miss the frame's body.
+  // Takes the touches that miss the frame's body. Alone on the stage, it is the sky around the frame's rounded corners.
+  Ref<Image> shield_;
   Ref<WindowFrame> frame_;
   std::array<Ref<Image>, 2> hoards_;
   Ref<BankHeader> header_;
