@@ -16,6 +16,10 @@ namespace {
 constexpr Vec2 kMascotAt{220, -20};
 constexpr Vec2 kMouthOffset{7, -10};
 constexpr std::array kMascotShrinks = {1.0, 0.95, 0.9, 0.8, 0.7, 0.6, 0.5};
+// The dim that the lit area keeps between itself and an edge of the stage, so that its rounded corners are all seen. It
+// is no wider than the blank round a booster's medal or the outline of a panel's block, which is all that it dims of a
+// control that stands at the edge.
+constexpr double kEdgeGap = 2;
 
 struct ArrowPose {
   std::string_view name;
@@ -128,6 +132,10 @@ Rect TutorialOverlay::Hole() const {
   return Anchor().Enclose({corner, {dark.width, dark.height}});
 }
 
+Rect TutorialOverlay::LitArea() const {
+  return Hole().Intersection({kEdgeGap, kEdgeGap, Config::space - 2 * kEdgeGap, kStageHeight - 2 * kEdgeGap});
+}
+
 // The booster's cancel button grows in once its booster is taken, which is after the step that follows is shown. So a
 // control counts at its full size, shown or not.
 std::vector<Rect> TutorialOverlay::Controls() const {
@@ -187,7 +195,7 @@ bool TutorialOverlay::PlaceMascotAsWritten(Vec2 wanted, double scale) {
 void TutorialOverlay::CutHole() {
   for (const auto& piece : dark_massive_) piece->RemoveFromParent();
   dark_massive_.clear();
-  const Rect hole = Hole();
+  const Rect hole = LitArea();
   const double space = Config::space;
   for (const Rect& area :
        {Rect{0, 0, space, hole.y}, Rect{0, hole.Bottom(), space, kStageHeight - hole.Bottom()},

@@ -39,8 +39,12 @@ class TutorialOverlay : public Container {
   // The step must outlive its showing.
   void Show(const TutorStep& step);
   void AlignUI();
-  // On the stage.
+  // Where the step puts its hole, on the stage, which it may reach past. The arrows and the mascot stand from its
+  // corner.
   Rect Hole() const;
+  // The part of the hole that is lit: all of it that lies on the stage, short of the stage's edges, so that the dim
+  // shows round the lit area on every side even where what it shows stands at an edge.
+  Rect LitArea() const;
   // On its way in it may be off the stage, or in front of the hole.
   bool IsMascotWalking() const { return mascot_cont_->Position() != mascot_place_; }
 

@@ -80,6 +80,57 @@ void ExpectClearView(const Rig& rig) {
   EXPECT_TRUE(!arrow || stage.Contains(arrow->StageBounds().Center()));
 }
 
+double Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
+
+// What a step lights: its cells, its booster, or the blocks of the left panel that its hole was cut around.
+std::vector<Rect> Shown(const TutorStep& step) {
+  std::vector<Rect> shown;
+  const double cell_side = kCellSize * LiveLevel().board().par_cont()->scale_x;
+  for (const TutorCell& cell : step.cells) {
+    shown.push_back({CellPosition({cell.row, cell.column}) - Vec2{cell_side, cell_side} / 2, {cell_side, cell_side}});
+  }
+  for (const BoosterId id : step.boosters) shown.push_back(BoosterButton(id).StageBounds());
+  if (step.dark.mode != DarkMode::kLeft) return shown;
+  LiveLevel().ForEachDescendant([&](const DisplayObject& object) {
+    const bool block = dynamic_cast<const LimitPanel*>(&object) || dynamic_cast<const GoalRow*>(&object);
+    if (block && Lesson().overlay()->Hole().Contains(object.StageBounds().Center())) {
+      shown.push_back(object.StageBounds());
+    }
+  });
+  return shown;
+}
+
+bool Within(const Rect& room, const Rect& part) {
+  constexpr double kSlack = 0.01;
+  return part.x > room.x - kSlack && part.y > room.y - kSlack && part.Right() < room.Right() + kSlack &&
+         part.Bottom() < room.Bottom() + kSlack;
+}
+
+// The lit area, its rounded corners and the dim around it lie on the stage, with the dim on every side of it, and the
+// lit area still holds what the step shows, nearly all that its hole as written holds of it on the stage.
+void ExpectLitAreaWhole(const Rig& rig) {
+  const TutorialOverlay& overlay = *Lesson().overlay();
+  const Rect lit = overlay.LitArea();
+  const Rect stage{{0, 0}, rig.stage().size};
+  EXPECT_GE(std::min({lit.x, lit.y, stage.Right() - lit.Right(), stage.Bottom() - lit.Bottom()}), 1)
+      << fmt::format("lit from ({}, {}) to ({}, {})", lit.x, lit.y, lit.Right(), lit.Bottom());
+  // The dim is the overlay's first layer, with the arrows and the hole's rounded corners, which alone take no touch.
+  const auto& dim = dynamic_cast<const Container&>(*overlay.Children().front());
+  for (const auto& piece : dim.Children()) {
+    if (dynamic_cast<const TutorArrow*>(piece.get())) continue;
+    EXPECT_TRUE(Within(stage, piece->StageBounds())) << "the dim leaves the stage";
+    const bool rounding = !piece->touchable;
+    EXPECT_TRUE(!rounding || Within(lit, piece->StageBounds())) << "a rounded corner leaves the lit area";
+  }
+  const std::vector<Rect> shown = Shown(*Lesson().step());
+  EXPECT_FALSE(shown.empty()) << "the step lights nothing";
+  const Rect written = overlay.Hole().Intersection(stage);
+  for (const Rect& part : shown) {
+    EXPECT_TRUE(lit.Contains(part.Center()));
+    EXPECT_GE(Area(part.Intersection(lit)), 0.9 * Area(part.Intersection(written))) << "it lights too little of it";
+  }
+}
+
 bool IsShown(const DisplayObject& object) {
   for (const DisplayObject* each = &object; each; each = each->Parent()) {
     if (!each->visible || each->alpha == 0) return false;
@@ -202,6 +253,7 @@ void PlayStep(Rig& rig, StepOf name, Seen& seen) {
   SCOPED_TRACE(step->message.mes);
   rig.RunSeconds(step->message.tween_time);
   ExpectClearView(rig);
+  ExpectLitAreaWhole(rig);
   if (!StandsAsWritten()) seen.moved.push_back(name);
   if (CoversAControl()) seen.covering.push_back(name);
   const std::vector<int> kinds = Kinds();
