@@ -37,27 +37,37 @@ TEST(Invariants, HoldOpenOnlyWhatFollowsAWinInTheGameData) {
     int levels_second;
     Place won;
     bool win_lost;
-    bool complaint;
+    const char* complaint;  // Empty for none.
   };
   Rig rig;
   rig.Start();
-  const GameData shipped = *Config::locs;
+  const std::shared_ptr<const GameData> shipped = Config::locs;
   for (const Case& test : {
-           Case{"a win on a row past the data's end", 33, 33, {1, 59}, false, false},
-           Case{"a win on the last row that the data holds", 33, 33, {1, 32}, false, true},
-           Case{"the maps grown between the checks", 33, 60, {1, 32}, false, false},
-           Case{"the win itself lost as the maps grow", 33, 60, {1, 32}, true, true},
+           Case{"a win on a row past the data's end", 33, 33, {1, 59}, false, ""},
+           Case{"a win on the last row that the data holds",
+                33,
+                33,
+                {1, 32},
+                false,
+                "level 1 of map 3 had 0 stars and now has 0; open was true and is false"},
+           Case{"the maps grown between the checks", 33, 60, {1, 32}, false, ""},
+           Case{"the win itself lost as the maps grow",
+                33,
+                60,
+                {1, 32},
+                true,
+                "level 33 of map 2 had 3 stars and now has 0; open was true and is false"},
        }) {
     SCOPED_TRACE(test.name);
-    UseMapsOf(shipped, test.levels_first);
-    Config::map_save = ProgressTable(shipped.MapCount(), std::vector<LevelProgress>(60));
+    UseMapsOf(*shipped, test.levels_first);
+    Config::map_save = ProgressTable(shipped->MapCount(), std::vector<LevelProgress>(60));
     Row({0, 0}).open = true;
     Row(test.won) = {.open = true, .stars = 3, .score = 5000};
     Row(kOpenedOnTrust) = {.open = true, .stars = 1, .score = 0};
     Invariants invariants;
     invariants.CheckState();
 
-    UseMapsOf(shipped, test.levels_second);
+    UseMapsOf(*shipped, test.levels_second);
     Row(kOpenedOnTrust) = {};
     if (test.win_lost) Row(test.won) = {};
     std::string complaint;
@@ -66,7 +76,7 @@ TEST(Invariants, HoldOpenOnlyWhatFollowsAWinInTheGameData) {
     } catch (const std::runtime_error& error) {
       complaint = error.what();
     }
-    EXPECT_EQ(!complaint.empty(), test.complaint) << complaint;
+    EXPECT_EQ(complaint, test.complaint);
   }
 }
 

@@ -167,6 +167,16 @@ void StartPlaying(Rig& rig) {
   StartLevel(rig);
 }
 
+// The leave window asks only once a move has destroyed something.
+void LeaveAfterAMove(Rig& rig) {
+  StartPlaying(rig);
+  Random random(1);
+  SwipeBest(rig, random);
+  WaitForRest(rig);
+  rig.TapAndWait("settings");
+  rig.TapAndWait("quit_btn");
+}
+
 // Where each screen lets the player log in, and the taps that lead there.
 struct LoginButton {
   std::string_view screen;
@@ -253,12 +263,7 @@ const std::map<std::string, Play>& WindowWays() {
         {"level/begin_level", To("level")},
         {"level/victory", Win()},
         {"level/fail", PlayAfter(6, false)},
-        {"level/leave_level", Before(StartPlaying,
-                                     [](Rig& rig) {
-                                       Random random(1);
-                                       SwipeBest(rig, random), WaitForRest(rig);
-                                       rig.TapAndWait("settings"), rig.TapAndWait("quit_btn");
-                                     })},
+        {"level/leave_level", LeaveAfterAMove},
         {"level/need_hearts", FailWithoutHearts},
         {"level/settings_panel", Tapping(StartPlaying, {"settings"})},
         {"level/need_fb", Tapping(Win(), {"init_invite"})},
@@ -285,7 +290,7 @@ const std::map<std::string, Play>& WindowWays() {
 }
 
 // Brings a screen or window of the visit list to the front as the game would: by taps, answers, login events and the
-// clock, never by opening a window straight away. A place that has no way here has none in the game either.
+// clock, never by opening a window straight away, so that the list cannot name a window that nothing opens any more.
 void BringForth(Rig& rig, const std::string& place) {
   if (const auto way = WindowWays().find(place); way != WindowWays().end()) return way->second(rig);
   if (const auto way = ScreenWays().find(place); way != ScreenWays().end()) return way->second(rig);
