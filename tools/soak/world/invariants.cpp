@@ -28,6 +28,14 @@ LevelProgress& RowOf(ProgressTable& table, int map, int level) {
   return table[map][level];
 }
 
+// Those of the game data, in order, with their rows. Rows beyond its end stay in the table, but nothing reads them.
+void ForEachLevel(const auto& visit) {
+  const GameData& data = *Config::locs;
+  for (int map = 0; map < data.MapCount(); ++map) {
+    for (int level = 0; level < data.LevelCount(map); ++level) visit(map, level, ProgressOf(map, level));
+  }
+}
+
 void ForEachRow(const ProgressTable& table, const auto& visit) {
   for (int map = 0; map < std::ssize(table); ++map) {
     for (int level = 0; level < std::ssize(table[map]); ++level) visit(map, level, table[map][level]);
@@ -44,14 +52,28 @@ void RequireKept(const ProgressTable& earlier) {
 }
 
 // A recall first opens levels on the server's word alone, and takes back those for which no score follows. So only a
-// level with a score counts, and the one after it.
+// level with a score counts, and the one after it, both as the game data in use lays them out.
 void NoteEarned(ProgressTable& earned) {
   bool after_win = true;
-  ForEachRow(Config::map_save, [&](int map, int level, const LevelProgress& row) {
+  ForEachLevel([&](int map, int level, const LevelProgress& row) {
     const bool won = row.open && row.stars > 0 && row.score > 0;
     if (won || after_win) RowOf(earned, map, level) = {.open = row.open, .stars = won ? row.stars : 0};
     after_win = won;
   });
+}
+
+// The place after a win moves when a download changes the lengths of the maps, and a recall may close the old one. What
+// was won stays won.
+void ForgetFollowers(ProgressTable& table) {
+  for (std::vector<LevelProgress>& rows : table) {
+    for (LevelProgress& noted : rows) noted.open = noted.open && noted.stars > 0;
+  }
+}
+
+std::vector<int> MapLengths() {
+  std::vector<int> lengths;
+  for (int map = 0; map < Config::locs->MapCount(); ++map) lengths.push_back(Config::locs->LevelCount(map));
+  return lengths;
 }
 
 }  // namespace
@@ -63,6 +85,11 @@ void Require(bool condition, std::string_view complaint) {
 void Invariants::CheckState() {
   Require(Config::hearts >= 0 && Config::hearts <= kMaxHearts, "the hearts are out of range");
   Require(Config::coins >= 0 && Config::coins_total >= 0, "the coins are negative");
+  if (std::vector<int> lengths = MapLengths(); lengths != map_lengths_) {
+    ForgetFollowers(won_here_);
+    ForgetFollowers(earned_);
+    map_lengths_ = std::move(lengths);
+  }
   NoteVictory();
   RequireKept(won_here_);
   RequireKept(earned_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "engine/stage.h"
@@ -14,7 +15,8 @@ void Require(bool condition, std::string_view complaint);
 // What has to hold between any two frames of a running game. Each check throws std::runtime_error.
 class Invariants {
  public:
-  // Hearts and coins are within their ranges, and no progress seen at an earlier check has been lost.
+  // Hearts and coins are within their ranges, and no progress seen at an earlier check has been lost. Progress is what
+  // the game counts: the levels that its data holds, not the rows that a shorter download left behind.
   void CheckState();
   // The frame can be drawn, and the stage holds no more than any screen has a use for.
   void CheckStage();
@@ -27,6 +29,7 @@ class Invariants {
 
   ProgressTable earned_;
   ProgressTable won_here_;
+  std::vector<int> map_lengths_;  // Of the game data at the last check.
   DrawList draw_list_;
 };
 
