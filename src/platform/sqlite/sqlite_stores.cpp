@@ -100,7 +100,8 @@ std::string SetAside(const std::string& path) {
   return aside;
 }
 
-// A journal with commits in it is read only by opening the file for writing, so that a full disk must not hide it.
+// Commits still in the journal are seen only through a database opened for writing; reading the file as it is would
+// lose them.
 bool HasJournal(const std::string& path) {
   std::error_code error;
   return fs::file_size(path + "-wal", error) > 0 && !error;
