@@ -7,6 +7,7 @@
 #include "platform/sqlite/sqlite_stores.h"
 #include "shell/coins.h"
 #include "shell/demo_mobile.h"
+#include "shell/game.h"
 #include "shell/save_store.h"
 #include "support/fake_platform.h"
 #include "support/full_disk.h"
@@ -39,27 +40,31 @@ class FullDiskLaunch : public testing::Test {
 
   void Launch() {
     stores_.emplace(folder_.path(), save_log_);
-    FakePlatform& d = device_;
-    platform_.emplace(Platform{.graphics = d.graphics,
-                               .audio = d.audio,
-                               .clock = d.clock,
-                               .assets = d.assets,
+    FakePlatform& fake = device_;
+    platform_.emplace(Platform{.graphics = fake.graphics,
+                               .audio = fake.audio,
+                               .clock = fake.clock,
+                               .assets = fake.assets,
                                .stores = *stores_,
-                               .http = d.http,
-                               .pictures = d.pictures,
-                               .social = d.social,
-                               .notifications = d.notifications,
-                               .attribution = d.attribution,
-                               .browser = d.browser,
-                               .log = d.log,
-                               .dispatcher = d.dispatcher,
-                               .device = d.platform.device,
-                               .app = d.platform.app,
-                               .random_seed = d.platform.random_seed});
+                               .http = fake.http,
+                               .pictures = fake.pictures,
+                               .social = fake.social,
+                               .notifications = fake.notifications,
+                               .attribution = fake.attribution,
+                               .browser = fake.browser,
+                               .log = fake.log,
+                               .dispatcher = fake.dispatcher,
+                               .device = fake.platform.device,
+                               .app = fake.platform.app,
+                               .random_seed = fake.platform.random_seed});
     game_.emplace(*platform_, GameScreens());
     game_->Resize(platform_->device.screen_width, platform_->device.screen_height);
     game_->Activate();
-    for (int frame = 0; frame < 120; ++frame) game_->Step();
+    Run(120);
+  }
+
+  void Run(int frames) {
+    for (int frame = 0; frame < frames; ++frame) game_->Step();
   }
 
   // Ends the process without the flush that quitting makes.
@@ -86,6 +91,9 @@ TEST_F(FullDiskLaunch, PlaysFromTheSaveAndSavesWhatWaitsOnceThereIsRoom) {
   Launch();
   EXPECT_EQ(Config::coins, 42);
   ASSERT_TRUE(Config::menu);
+  Config::main->CreateDark("destroy_menu");
+  Run(120);
+  ASSERT_TRUE(Config::map);
   AddCoins(5);
   game_->Deactivate();
   game_->Activate();
