@@ -1,10 +1,9 @@
 // The whole game on the real renderer, drawing frames of the default window's size.
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
-#include <unistd.h>
+#include <malloc.h>
 
 #include "bare/drawing.h"
 #include "board/board.h"
@@ -179,11 +178,12 @@ void TexturesOverAllScreenChanges(benchmark::State& state) {
 }
 BENCHMARK(TexturesOverAllScreenChanges)->Iterations(1)->Unit(benchmark::kSecond);
 
-double ResidentMegabytes() {
-  double mapped = 0;
-  double resident = 0;
-  std::ifstream("/proc/self/statm") >> mapped >> resident;
-  return resident * getpagesize() / kMegabyte;
+// The heap in use, over every thread's arena and the chunks mapped on their own, and the textures. The resident size
+// is no measure of this: it follows what the allocator keeps in its arenas for later, which the renderer's threads
+// swing by tens of megabytes.
+double HeldMegabytes(const Graphics& graphics) {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd + graphics.TextureBytes()) / kMegabyte;
 }
 
 void MemoryAfterRoundsOfMapAndLevel(benchmark::State& state) {
@@ -193,10 +193,10 @@ void MemoryAfterRoundsOfMapAndLevel(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     game.Go(kToLevel.there);
     game.Go(kToLevel.back);
-    if (++rounds == 10) after_ten = ResidentMegabytes();
+    if (++rounds == 10) after_ten = HeldMegabytes(game.graphics);
   }
-  state.counters["MB_after_10"] = after_ten;
-  state.counters["growth_percent"] = 100 * (ResidentMegabytes() / after_ten - 1);
+  state.counters["held_MB_after_10"] = after_ten;
+  state.counters["growth_percent"] = 100 * (HeldMegabytes(game.graphics) / after_ten - 1);
   state.counters["growth_percent_limit"] = 2;
 }
 BENCHMARK(MemoryAfterRoundsOfMapAndLevel)->Iterations(200)->Unit(benchmark::kMillisecond);

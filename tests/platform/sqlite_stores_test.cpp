@@ -10,6 +10,7 @@
 
 #include "platform/sqlite/database.h"
 #include "support/fake_platform.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace torvane {
@@ -30,6 +31,7 @@ class SqliteStoresTest : public testing::Test {
 
   TempFolder folder_;
   FakeLog log_;
+  std::optional<FullDisk> disk_;  // Outlives the stores that lie on it.
   std::optional<SqliteStores> stores_;
 };
 
@@ -103,6 +105,36 @@ TEST_F(SqliteStoresTest, AFlushOntoAFullDiskChangesNothingAndTheNextMakesItGood)
   EXPECT_TRUE(store.Flush());
   EXPECT_EQ(Restart().Get("coins"), "2");
   EXPECT_EQ(Restart().Get("large").value_or("").size(), 500'000U);
+}
+
+TEST_F(SqliteStoresTest, OnADiskTooFullToOpenAFileReadsTheSaveAndWritesOnceThereIsRoom) {
+  disk_.emplace();
+  Store& earlier = Restart();
+  earlier.Set("coins", "7");
+  ASSERT_TRUE(earlier.Flush());
+  stores_.reset();
+  const std::string saved = Bytes("Main.db");
+  disk_->full = true;
+
+  Store& main = Restart();
+  Store& data = stores_->Open("Data");  // Never saved before.
+  EXPECT_EQ(main.Get("coins"), "7");
+  EXPECT_TRUE(data.Keys().empty());
+  main.Set("coins", "8");
+  data.Set("locs", "\"<data/>\"");
+  EXPECT_FALSE(main.Flush());
+  EXPECT_FALSE(data.Flush());
+  EXPECT_THAT(log_.lines, ElementsAre(HasSubstr("until space is freed"))) << "said once, for both stores";
+  EXPECT_EQ(Bytes("Main.db"), saved);
+
+  disk_->full = false;
+  EXPECT_TRUE(main.Flush());
+  EXPECT_TRUE(data.Flush());
+  EXPECT_EQ(Restart().Get("coins"), "8");
+  EXPECT_EQ(stores_->Open("Data").Get("locs"), "\"<data/>\"");
+  EXPECT_EQ(log_.lines.size(), 1U);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Main.db.damaged-1"));
+  stores_.reset();
 }
 
 // Writes the same growing number under every key, for ever, and says on `ready` when the first flush is done.

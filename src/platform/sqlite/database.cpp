@@ -1,5 +1,6 @@
 #include "platform/sqlite/database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace torvane {
@@ -23,13 +24,29 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+// SQLite's way to name a file with options: the characters that would begin a query or a fragment are escaped.
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02x}", c);
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
-Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::string& path, Access access) : connection_(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(path.c_str(), &connection);
+  const int result = access == Access::kWrite ? sqlite3_open(path.c_str(), &connection)
+                                              : sqlite3_open_v2(ImmutableUri(path).c_str(), &connection,
+                                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   connection_.reset(connection);
   Check(result);
+  if (access != Access::kWrite) return;
   sqlite3_busy_timeout(connection, kLockWaitMs);
   // With these two a commit survives a kill, a power cut leaves an earlier commit whole, and neither waits for the
   // disk.
@@ -53,7 +70,9 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
 }
 
 void Database::Check(int result) const {
-  if (result != SQLITE_OK && result != SQLITE_DONE) throw DatabaseError(result, sqlite3_errmsg(connection_.get()));
+  if (result != SQLITE_OK && result != SQLITE_DONE) {
+    throw DatabaseError(result, sqlite3_errmsg(connection_.get()), sqlite3_system_errno(connection_.get()));
+  }
 }
 
 // The result is of no interest: after some errors SQLite has rolled back by itself.
