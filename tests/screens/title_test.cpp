@@ -224,6 +224,20 @@ class DrawnTexels {
     return Any(on_stage, [](const std::uint8_t* texel) { return texel[3] > kFaint; });
   }
 
+  // Whether an outline lies under it: a dark, solidly drawn texel, which bare sand never is.
+  bool Outline(const Rect& on_stage) const {
+    constexpr int kSolid = 200;
+    constexpr int kDark = 128;
+    return Any(on_stage, [](const std::uint8_t* texel) {
+      return texel[3] > kSolid && std::max({texel[0], texel[1], texel[2]}) < kDark;
+    });
+  }
+
+  // That rectangle of the stage cut to columns of the picture, given as parts of its width.
+  Rect Columns(double from, double to) const {
+    return {bounds_.x + from * bounds_.width, 0, (to - from) * bounds_.width, kStageHeight};
+  }
+
  private:
   template <typename Predicate>
   bool Any(const Rect& on_stage, Predicate holds) const {
@@ -265,6 +279,31 @@ TEST_F(Title, TheLogoStaysWholeAndThePictureLeavesItAndStartClearOnEveryShape) {
     constexpr double kFar = 1000;
     EXPECT_FALSE(logo.Cover({-kFar, 0, kFar, kStageHeight})) << "the logo runs past the left edge";
     EXPECT_FALSE(logo.Cover({double(width), 0, kFar, kStageHeight})) << "the logo runs past the right edge";
+  }
+}
+
+// The friends stand on the sand that the buttons lie on, so it is their outlines that must stay clear of them. Their
+// feet come lowest: here are the picture's columns, as parts of its width, of the rabbit's right foot and of the cat's
+// hind paw (the rabbit's left foot stands behind an outlined gem).
+TEST_F(Title, TheFriendsFeetStayClearOfTheButtonsOnEveryShape) {
+  struct Foot {
+    const char* name;
+    double from;
+    double to;
+  };
+  constexpr std::array kFeet = {Foot{"the rabbit's foot", 0.114, 0.196}, Foot{"the cat's paw", 0.617, 0.674}};
+  Start();
+  const Atlas atlas = Config::CreateAtlas("title_atlas", "title_atlas.png");
+  for (const int width : kStageWidths) {
+    SCOPED_TRACE(width);
+    Resize(width * 2, kStageHeight * 2);
+    const DrawnTexels picture(stage(), atlas["back_4"]);
+    for (const char* button : {"fb", "info_fb", "POSTGIFT"}) {
+      for (const Foot& foot : kFeet) {
+        const Rect under = stage().Find(button)->StageBounds().Intersection(picture.Columns(foot.from, foot.to));
+        EXPECT_FALSE(picture.Outline(under)) << foot.name << " on " << button;
+      }
+    }
   }
 }
 
