@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -217,20 +220,39 @@ class DrawnTexels {
 
   // Whether a texel that is more than faintly drawn lies under that rectangle of the stage.
   bool Cover(const Rect& on_stage) const {
+    constexpr int kFaint = 64;
+    return Any(on_stage, [](const std::uint8_t* texel) { return texel[3] > kFaint; });
+  }
+
+  // Whether an outline lies under it: a dark, solidly drawn texel, which bare sand never is.
+  bool Outline(const Rect& on_stage) const {
+    constexpr int kSolid = 200;
+    constexpr int kDark = 128;
+    return Any(on_stage, [](const std::uint8_t* texel) {
+      return texel[3] > kSolid && std::max({texel[0], texel[1], texel[2]}) < kDark;
+    });
+  }
+
+  // That rectangle of the stage cut to columns of the picture, given as parts of its width.
+  Rect Columns(double from, double to) const {
+    return {bounds_.x + from * bounds_.width, 0, (to - from) * bounds_.width, kStageHeight};
+  }
+
+ private:
+  template <typename Predicate>
+  bool Any(const Rect& on_stage, Predicate holds) const {
     const Rect under = on_stage.Intersection(bounds_);
     if (under.IsEmpty()) return false;
     const auto column = [&](double x) { return static_cast<int>(texels_.x + (x - bounds_.x) * Density().x); };
     const auto row = [&](double y) { return static_cast<int>(texels_.y + (y - bounds_.y) * Density().y); };
-    constexpr int kFaint = 64;
     for (int y = row(under.y); y < row(under.Bottom()); ++y) {
       for (int x = column(under.x); x < column(under.Right()); ++x) {
-        if (sheet_.pixels[4 * (static_cast<std::size_t>(y) * sheet_.size.width + x) + 3] > kFaint) return true;
+        if (holds(&sheet_.pixels[4 * (static_cast<std::size_t>(y) * sheet_.size.width + x)])) return true;
       }
     }
     return false;
   }
 
- private:
   Vec2 Density() const { return {texels_.width / bounds_.width, texels_.height / bounds_.height}; }
 
   Rect bounds_;
@@ -238,17 +260,50 @@ class DrawnTexels {
   Mipmap sheet_;
 };
 
+// From the narrowest phone (9:21) to an almost square screen upright, and lying.
+constexpr std::array kStageWidths = {274, 280, 288, 295, 320, 360, 400, 440,  480,
+                                     512, 550, 588, 610, 630, 639, 853, 1176, 1386};
+
 // The picture grows with an upright stage's width while the logo and START keep to the top, so its sky must stay
-// empty wherever they come on any shape, from the narrowest phone to an almost square screen, and in landscape.
-TEST_F(Title, ThePictureLeavesTheLogoAndStartClearOnEveryShape) {
+// empty wherever they come on any shape. The logo itself is cut by neither edge.
+TEST_F(Title, TheLogoStaysWholeAndThePictureLeavesItAndStartClearOnEveryShape) {
   Start();
   const Atlas atlas = Config::CreateAtlas("title_atlas", "title_atlas.png");
-  for (const int width : {280, 295, 320, 360, 400, 440, 480, 512, 550, 588, 610, 630, 639, 853, 1176, 1386}) {
+  for (const int width : kStageWidths) {
     SCOPED_TRACE(width);
     Resize(width * 2, kStageHeight * 2);
     const DrawnTexels picture(stage(), atlas["back_4"]);
+    const DrawnTexels logo(stage(), atlas["back_5"]);
     EXPECT_FALSE(picture.Cover(stage().Find("START")->StageBounds())) << "START";
     EXPECT_FALSE(picture.Cover(ImageOf(stage(), atlas["back_5"])->StageBounds())) << "the logo";
+    constexpr double kFar = 1000;
+    EXPECT_FALSE(logo.Cover({-kFar, 0, kFar, kStageHeight})) << "the logo runs past the left edge";
+    EXPECT_FALSE(logo.Cover({double(width), 0, kFar, kStageHeight})) << "the logo runs past the right edge";
+  }
+}
+
+// The friends stand on the sand that the buttons lie on, so it is their outlines that must stay clear of them. Their
+// feet come lowest: here are the picture's columns, as parts of its width, of the rabbit's right foot and of the cat's
+// hind paw (the rabbit's left foot stands behind an outlined gem).
+TEST_F(Title, TheFriendsFeetStayClearOfTheButtonsOnEveryShape) {
+  struct Foot {
+    const char* name;
+    double from;
+    double to;
+  };
+  constexpr std::array kFeet = {Foot{"the rabbit's foot", 0.114, 0.196}, Foot{"the cat's paw", 0.617, 0.674}};
+  Start();
+  const Atlas atlas = Config::CreateAtlas("title_atlas", "title_atlas.png");
+  for (const int width : kStageWidths) {
+    SCOPED_TRACE(width);
+    Resize(width * 2, kStageHeight * 2);
+    const DrawnTexels picture(stage(), atlas["back_4"]);
+    for (const char* button : {"fb", "info_fb", "POSTGIFT"}) {
+      for (const Foot& foot : kFeet) {
+        const Rect under = stage().Find(button)->StageBounds().Intersection(picture.Columns(foot.from, foot.to));
+        EXPECT_FALSE(picture.Outline(under)) << foot.name << " on " << button;
+      }
+    }
   }
 }
 

@@ -3,9 +3,9 @@
 Drawn on a frame of 560 x 470 units that the picture shows 1.25 times as large. An upright screen shows
 only the frame's left 400 units and widens them to the stage, so the wider the stage, the larger the
 friends. There START lies over the middle down to y = 232 and the logo over the sides down to a line
-from (0, -100) to (100, 174), and their mirror images; the buttons lie below y = 362. A screen held
-sideways shows the frame at 1.25: its buttons lie below y = 374, START right of x = 434 and the logo
-right of x = 270 down to y = 156.
+from (0, -100) to (100, 174), and their mirror images; the buttons lie below y = 360 on the narrowest
+phones, so the friends' feet stop above it. A screen held sideways shows the frame at 1.25: its buttons
+lie below y = 374, START right of x = 434 and the logo right of x = 270 down to y = 156.
 """
 
 import random
@@ -62,18 +62,18 @@ def spilled():
 
 # Both lean outwards, so that their ears keep beside START and under the logo.
 def waving_rabbit():
-    return place(55, 232, rabbit.figure(rabbit.WAVING._replace(tilt=-24)), scale=0.54, turn=-4)
+    return place(55, 231, rabbit.figure(rabbit.WAVING._replace(tilt=-24)), scale=0.52, turn=-4)
 
 
 def hugging_cat():
     gem = prop(SAPPHIRE, 0, 134, 2.3, -4) + sparkle(-34, 104, 20)
-    return place(348, 242, cat.figure(cat.HUGGING._replace(tilt=12), cat.DELIGHTED, gem), scale=0.55, turn=4)
+    return place(348, 233, cat.figure(cat.HUGGING._replace(tilt=12), cat.DELIGHTED, gem), scale=0.55, turn=4)
 
 
 save("back_4", 700, 588, place(0, 0, shore(),
      *(nature.broad_leaf(4, 346, size, turn) for size, turn in ((1.05, 2), (0.85, 32), (0.62, 66))),
      glow(206, 346, 64, 12, SAND_SHADE, 0.8), place(206, 342, chest(), turn=2, scale=0.64),
-     glow(70, 356, 70, 12, SAND_SHADE, 0.8), glow(346, 358, 56, 10, SAND_SHADE, 0.6), spilled(),
+     glow(70, 350, 70, 12, SAND_SHADE, 0.8), glow(346, 349, 56, 10, SAND_SHADE, 0.6), spilled(),
      waving_rabbit(), hugging_cat(), place(150, 440, starfish(), turn=14, scale=0.6, squash=0.8),
      nature.blossom(16, 320, 16, "#ff5c7c"), sparkle(420, 180, 12), sparkle(470, 260, 11), sparkle(390, 270, 7),
      scale=1.25), parts=PARTS)

@@ -8,6 +8,11 @@ namespace torvane {
 namespace {
 
 constexpr double kLogoMargin = 30;
+constexpr double kUprightLogoScale = 0.6;
+// What of the logo is drawn: it leaves 30 units bare at each side.
+constexpr double kLogoRimWidth = 480;
+// The least room left beside the rim where a narrow screen would otherwise cut it.
+constexpr double kLogoRimEdge = 3;
 
 }  // namespace
 
@@ -25,7 +30,7 @@ void TitleCover::AlignUI() {
   title_1_->SetScale(std::max(1.0, Config::space / title_1_->region().Width()));
 
   if (Config::IsPortrait()) {
-    title_logo_->SetScale(0.6);
+    title_logo_->SetScale(std::min(kUprightLogoScale, (Config::space - 2 * kLogoRimEdge) / kLogoRimWidth));
     title_logo_->x = Config::CenterX();
     ScaleToWidth(*title_qel_, Config::space * 1.4);
   } else {
