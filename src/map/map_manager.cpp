@@ -116,7 +116,7 @@ void MapManager::ShowCoins() { coins_->Show(); }
 
 // A banner that arrives as the map opens may not cover its level. One that is there before the layout is left to it.
 void MapManager::SizeAdvert() {
-  buttons_->SizeAdvert();
+  buttons_->TakeAdvert(Config::advert_title, Config::advert_splash);
   if (scroller_->untouched()) UncoverShownTag(true);
 }
 
