@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(FreshAndFurtherOn, MapOpening,
 // On the narrowest stage the banner covers the first level wherever the map's own edges let it go: there the map goes
 // past an edge, and only as far as it takes to bring the tag out, with a step to spare.
 TEST_F(MapTest, TheMapGoesPastItsEdgesOnlyAsFarAsACoveredTagNeeds) {
+  constexpr double kPulse = 1.2;       // The banner at its tallest.
+  constexpr double kFurthestGap = 20;  // The clearance and a step to spare, and a little over.
   UseDevice(kStageWidths[0]);
   for (const bool banner : {false, true}) {
     SCOPED_TRACE(banner ? "with the banner" : "without");
@@ -216,10 +218,10 @@ TEST_F(MapTest, TheMapGoesPastItsEdgesOnlyAsFarAsACoveredTagNeeds) {
       if (banner) {
         const Image& shown = *Map().Find<Image>("advert");
         const Vec2 size = shown.region().Size() * shown.scale_x;
-        const Rect reach{0, kStageHeight - size.y * 1.2, size.x, size.y * 1.2};
+        const Rect reach{0, kStageHeight - size.y * kPulse, size.x, size.y * kPulse};
         const Rect face = tag.StageBounds();
         EXPECT_THAT(std::max(face.x - reach.Right(), reach.y - face.Bottom()),
-                    testing::AllOf(testing::Gt(0), testing::Le(20)));
+                    testing::AllOf(testing::Gt(0), testing::Le(kFurthestGap)));
       }
       Go("from_map_to_map");
       Wait();
