@@ -1,6 +1,8 @@
 #include "map/map_buttons.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "shell/config.h"
 
@@ -28,23 +30,29 @@ void MapButtons::AlignUI() {
   cont_right_->SetScale(MapButtonScale());
   invite_button_->MoveTo(Config::IsPortrait() ? Vec2{40, 90} : Vec2{50, 150});
   invite_button_->SetScale(MapButtonScale());
-  if (!Config::advert_title) return;
-  Image& banner = *Config::advert_title;
-  Config::tweens().Remove(banner);
-  banner.y = kStageHeight;
+  if (!banner_) return;
+  Config::tweens().Remove(*banner_);
+  banner_->y = kStageHeight;
   SizeAdvert();
-  Config::tweens().To(banner, 1, {.scale_y = kAdvertPulse * banner.scale_y},
+  Config::tweens().To(*banner_, 1, {.scale_y = kAdvertPulse * banner_->scale_y},
                       {.ease = Ease::kInElastic, .repeat = kForever, .reverse = true});
 }
 
+void MapButtons::TakeAdvert(Ref<Image> banner, Ref<Image> splash) {
+  banner_ = std::move(banner);
+  splash_ = std::move(splash);
+  SizeAdvert();
+}
+
+// The longer side of the picture takes the measure, so that a tall one hides no button and no level of the map.
 void MapButtons::SizeAdvert() const {
-  Image& banner = *Config::advert_title;
-  banner.SetScale(1.5 * invite_button_->region().Width() * MapButtonScale() / banner.region().Width());
-  Config::advert_splash->SetScale(Config::IsPortrait() ? banner.scale_x : 1);
+  const Vec2 size = banner_->region().Size();
+  banner_->SetScale(1.5 * invite_button_->region().Width() * MapButtonScale() / std::max(size.x, size.y));
+  splash_->SetScale(Config::IsPortrait() ? banner_->scale_x : 1);
 }
 
 std::optional<Rect> MapButtons::AdvertReach() const {
-  const Image* banner = Config::advert_title.get();
+  const Image* banner = banner_.get();
   if (!banner || banner->Parent() != Parent() || !banner->visible) return std::nullopt;
   const Vec2 size = banner->region().Size() * std::abs(banner->scale_x);
   const double tallest = size.y * kAdvertPulse;

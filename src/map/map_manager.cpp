@@ -80,6 +80,7 @@ void MapManager::InitMap() {
   });
   AlignUI(true);
   const bool offer_due = offers_->CheckAction();
+  WidenForTags();
   UncoverShownTag(false);
   if (offer_due) CreateWindow("action_window");
 }
@@ -116,7 +117,8 @@ void MapManager::ShowCoins() { coins_->Show(); }
 
 // A banner that arrives as the map opens may not cover its level. One that is there before the layout is left to it.
 void MapManager::SizeAdvert() {
-  buttons_->SizeAdvert();
+  buttons_->TakeAdvert(Config::advert_title, Config::advert_splash);
+  WidenForTags();
   if (scroller_->untouched()) UncoverShownTag(true);
 }
 
@@ -161,6 +163,7 @@ void MapManager::AddDisplays() {
 void MapManager::AddMapKeys() {
   const auto open_advert = [this](DisplayObject& banner) {
     DismissAdvert(banner);
+    WidenForTags();
     CreateWindow("adv_window");
   };
   map_keys_.Add({{"lev", [this](DisplayObject& tag) { TapLevel(cont_->LevelOf(tag)); }},
@@ -199,20 +202,25 @@ void MapManager::AlignUI(bool first) {
   hearts_->AlignUI();
   coins_->AlignUI();
   scroller_->AlignUI(first);
+  WidenForTags();
   UncoverShownTag(false);
   MapScreen::AlignUI();
 }
 
-void MapManager::UncoverShownTag(bool glide) {
-  const Image* tag = cont_->ShownTag();
-  if (!tag) return;
+std::vector<Rect> MapManager::Buttons() const {
   std::vector<Rect> buttons;
   for (const DisplayObject* display :
        std::initializer_list<const DisplayObject*>{buttons_.get(), offers_.get(), hearts_.get(), coins_.get()}) {
     if (display) CollectButtons(*display, buttons);
   }
   if (const auto banner = buttons_->AdvertReach()) buttons.push_back(*banner);
-  scroller_->KeepClear(tag->Bounds(), buttons, glide);
+  return buttons;
+}
+
+void MapManager::WidenForTags() { scroller_->Widen(cont_->OpenFaces(), Buttons()); }
+
+void MapManager::UncoverShownTag(bool glide) {
+  if (const Image* tag = cont_->ShownTag()) scroller_->KeepClear(tag->Bounds(), Buttons(), glide);
 }
 
 void MapManager::Framer() {

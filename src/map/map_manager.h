@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "map/map_friends.h"
 #include "map/map_scroller.h"
@@ -66,7 +67,11 @@ class MapManager final : public MapScreen {
   void AddMapKeys();
   void HookWindows();
   void AlignUI(bool first);
-  // Where the map opens, the tag of its level is not to lie under a button, which would take the tap meant for it.
+  // What takes taps above the map: the buttons, the displays and the advert banner.
+  std::vector<Rect> Buttons() const;
+  // No open level's tag is to lie under a button wherever the map goes, as the button would take the tap meant for it.
+  void WidenForTags();
+  // Nor, where the map opens, the tag of its level.
   void UncoverShownTag(bool glide);
 
   void Framer() override;

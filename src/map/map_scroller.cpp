@@ -17,6 +17,8 @@ constexpr int kTopSpeed = 30;
 constexpr double kSmallScreenCm = 6;
 constexpr double kClearance = 2;
 constexpr double kLeastMapWidthCm = 8;  // Any narrower, and the tags are too small for a finger.
+constexpr double kShortfall = 15;       // How far short of a bound a drag may stop: the finger's step that passed it.
+constexpr int kWideningRounds = 4;      // Each round brings the tags that the last one moved as near the middle.
 
 // One frame's move towards `target`.
 double Toward(double position, double target) {
@@ -37,9 +39,48 @@ double Allowed(double step, double position, double low, double high) {
   return Overshoots(position + step, step, low, high) ? 0 : step;
 }
 
+// The middle of the stage.
+Vec2 Middle() { return {Config::CenterX(), kStageHeight / 2.0}; }
+
 Vec2 Clamped(Vec2 position, Vec2 low, Vec2 high) {
   return {std::clamp(position.x, low.x, high.x), std::clamp(position.y, low.y, high.y)};
 }
+
+// The places along one axis, from `from` to `to` and taking in both, where an edge of a face (`near` and `far`, with
+// the map at the origin) meets one of `lines`, or comes a step short of it or past it.
+std::vector<double> Places(double from, double to, double near, double far, std::span<const double> lines) {
+  const auto [low, high] = std::minmax(from, to);
+  std::vector<double> places = {low, high};
+  for (const double line : lines) {
+    for (const double edge : {near, far}) {
+      for (const double step : {0.0, kShortfall, -kShortfall}) {
+        const double place = line - edge + step;
+        if (place >= low && place <= high) places.push_back(place);
+      }
+    }
+  }
+  return places;
+}
+
+// Where a drag towards `place` may stop: within a step of it, in the range from `low` to `high`.
+Rect Around(Vec2 place, Vec2 low, Vec2 high) {
+  const Vec2 step{kShortfall, kShortfall};
+  const Vec2 from = Clamped(place - step, low, high);
+  return {from, Clamped(place + step, low, high) - from};
+}
+
+// Whether `face`, a stage rectangle with the map at the origin, lies clear of every one of `buttons` wherever among
+// `places` the map is.
+bool ClearAt(const Rect& face, const Rect& places, std::span<const Rect> buttons) {
+  const Rect swept(face.Corner() + places.Corner(), face.Size() + places.Size());
+  return std::ranges::all_of(buttons, [&swept](const Rect& button) { return swept.Intersection(button).IsEmpty(); });
+}
+
+bool OnStage(const Rect& rect) {
+  return rect.x >= 0 && rect.y >= 0 && rect.Right() <= Config::space && rect.Bottom() <= kStageHeight;
+}
+
+double Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
@@ -66,54 +107,100 @@ void MapScroller::AlignUI(bool first) {
   } else if (!first) {
     cont_.x = 0;
   }
+  // It comes to rest within the map's own edges, as a spring-back would bring it, whatever room the tags may need.
+  aim_ = Clamped(cont_.Position(), edge_, {});
   beyond_ = true;
-  aim_.reset();
   untouched_ = true;
   cont_.shine().SetScale(1);
   cont_.ArrowFix();
 }
 
+void MapScroller::Widen(std::span<const Rect> faces, std::span<const Rect> buttons) {
+  KeepToEdges();
+  for (int round = 0; round < kWideningRounds; ++round) {
+    bool widened = false;
+    for (const Rect& face : faces) widened = Uncover(face, buttons) || widened;
+    if (!widened) break;
+  }
+  beyond_ = true;
+}
+
+bool MapScroller::Uncover(const Rect& face, std::span<const Rect> buttons) {
+  const double scale = cont_.scale_x;
+  const Rect seen(face.Corner() * scale, face.Size() * scale);  // With the map at the origin.
+  const auto clear = [&](Vec2 place, Vec2 low, Vec2 high) {
+    return OnStage({seen.Corner() + place, seen.Size()}) && ClearAt(seen, Around(place, low, high), buttons);
+  };
+  const Vec2 centred = Middle() - seen.Center();
+  const Vec2 rest = Clamped(centred, low_, high_);
+  if (clear(rest, low_, high_)) return false;
+
+  std::vector<double> columns;
+  std::vector<double> rows;
+  for (const Rect& button : buttons) {
+    columns.insert(columns.end(), {button.x - kClearance, button.Right() + kClearance});
+    rows.insert(rows.end(), {button.y - kClearance, button.Bottom() + kClearance});
+  }
+  const auto across = [&](double from, double to) { return Places(from, to, seen.x, seen.Right(), columns); };
+  const auto down = [&](double from, double to) { return Places(from, to, seen.y, seen.Bottom(), rows); };
+  // Elsewhere in the range the tag may lie clear, a step to every side included.
+  for (const double x : across(low_.x, high_.x)) {
+    for (const double y : down(low_.y, high_.y)) {
+      if (clear({x, y}, low_, high_)) return false;
+    }
+  }
+  // If not, the range grows towards the middle as little as it takes for the place nearest the middle to be clear.
+  std::optional<Vec2> best;
+  for (const double x : across(rest.x, centred.x)) {
+    for (const double y : down(rest.y, centred.y)) {
+      const Vec2 place{x, y};
+      const Vec2 low{std::min(low_.x, x), std::min(low_.y, y)};
+      const Vec2 high{std::max(high_.x, x), std::max(high_.y, y)};
+      const bool nearer = !best || Distance(place, rest) < Distance(*best, rest);
+      if (nearer && clear(place, low, high)) best = place;
+    }
+  }
+  if (!best) return false;
+  // Whole units, as the map's own bounds are.
+  low_ = {std::min(low_.x, std::floor(best->x)), std::min(low_.y, std::floor(best->y))};
+  high_ = {std::max(high_.x, std::ceil(best->x)), std::max(high_.y, std::ceil(best->y))};
+  return true;
+}
+
 void MapScroller::KeepClear(const Rect& face, std::span<const Rect> buttons, bool glide) {
   const double scale = cont_.scale_x;
-  const Vec2 rest = Clamped(cont_.Position(), low_, high_);
+  const Vec2 rest = aim_.value_or(Clamped(cont_.Position(), low_, high_));
   const Rect seen(rest + face.Corner() * scale, face.Size() * scale);
   const auto clear = [&](Vec2 shift) {
     const Rect at(seen.Corner() + shift, seen.Size());
-    const bool on_stage = at.x >= 0 && at.y >= 0 && at.Right() <= Config::space && at.Bottom() <= kStageHeight;
-    return on_stage &&
-           std::ranges::all_of(buttons, [&at](const Rect& button) { return at.Intersection(button).IsEmpty(); });
+    return OnStage(at) && ClearAt(at, {}, buttons);
   };
   if (clear({})) return;
 
-  // The shortest way out lines the face up with an edge of a button, of the stage or of the map's range.
-  std::vector<double> across = {0, -seen.x, Config::space - seen.Right(), low_.x - rest.x, high_.x - rest.x};
-  std::vector<double> down = {0, -seen.y, kStageHeight - seen.Bottom(), low_.y - rest.y, high_.y - rest.y};
+  // The shortest way out lines the face up with an edge of a button, of the stage or of the range, or brings it as near
+  // the middle of the stage as the range goes, where the range has room for it to lie clear.
+  const Vec2 centred = Clamped(Middle() - seen.Center() + rest, low_, high_) - rest;
+  std::vector<double> across = {0, centred.x, -seen.x, Config::space - seen.Right(), low_.x - rest.x, high_.x - rest.x};
+  std::vector<double> down = {0, centred.y, -seen.y, kStageHeight - seen.Bottom(), low_.y - rest.y, high_.y - rest.y};
   for (const Rect& button : buttons) {
     across.insert(across.end(), {button.x - kClearance - seen.Right(), button.Right() + kClearance - seen.x});
     down.insert(down.end(), {button.y - kClearance - seen.Bottom(), button.Bottom() + kClearance - seen.y});
   }
-  // A place within the range is best; else the range grows to take in the nearest place where the face is clear.
   std::optional<Vec2> best;
-  bool best_in_range = false;
   for (const double dx : across) {
     for (const double dy : down) {
       const Vec2 shift{dx, dy};
-      if (!clear(shift)) continue;
       const bool in_range = Clamped(rest + shift, low_, high_) == rest + shift;
       const bool nearer = !best || std::hypot(dx, dy) < std::hypot(best->x, best->y);
-      if (!best || (in_range && !best_in_range) || (in_range == best_in_range && nearer)) {
-        best = shift;
-        best_in_range = in_range;
-      }
+      if (in_range && nearer && clear(shift)) best = shift;
     }
   }
   if (!best) return;
   const Vec2 place = rest + *best;
-  low_ = {std::min(low_.x, place.x), std::min(low_.y, place.y)};
-  high_ = {std::max(high_.x, place.x), std::max(high_.y, place.y)};
   if (glide) {
     aim_ = place;
   } else {
+    aim_.reset();
     cont_.MoveTo(place);
     cont_.ArrowFix();
   }
@@ -139,7 +226,6 @@ void MapScroller::HandleMove(const Touch& touch) {
   } else {
     teo_y_ = static_cast<int>(offset.y);
     movy_ = std::max(std::abs(offset.x), std::abs(offset.y)) > kDragSlack;
-    if (movy_) KeepToEdges();
   }
   if (movy_) reference_ = touch.position;
 }

@@ -15,11 +15,15 @@ class MapScroller {
  public:
   explicit MapScroller(MapView& cont);
 
-  // Sets the scale and the bounds, and brings the shine into view.
+  // Sets the scale and the bounds, and brings the shine into view within the map's own edges.
   void AlignUI(bool first);
-  // Moves the place where the map comes to rest as little as it takes for `face`, a rectangle in the map's own space,
-  // to lie on the stage clear of every one of `buttons`, in stage space. Gliding there, or at once. Past the map's
-  // edges that place holds only until the map is next dragged.
+  // Takes the range back to the map's own edges. Where no place within them keeps one of `faces`, rectangles in the
+  // map's own space, on the stage and clear of every one of `buttons`, in stage space, also for a drag that stops a
+  // step away, the range grows at the end that a drag towards the middle of the stage runs into, as little as it takes
+  // for the face to lie clear there.
+  void Widen(std::span<const Rect> faces, std::span<const Rect> buttons);
+  // Moves the place where the map comes to rest, within the range, as little as it takes for `face` to lie on the
+  // stage clear of every one of `buttons`. Gliding there, or at once.
   void KeepClear(const Rect& face, std::span<const Rect> buttons, bool glide);
   // No finger has come down since the layout.
   bool untouched() const { return untouched_; }
@@ -37,13 +41,15 @@ class MapScroller {
 
  private:
   void KeepToEdges();
+  // Widens the range for one face, if it needs it. Says whether it did.
+  bool Uncover(const Rect& face, std::span<const Rect> buttons);
   void SpringBack();
   void Glide();
   void Coast();
 
   MapView& cont_;
-  // The range of the map's position: from the origin to where its far corner meets the stage's, and, from the layout
-  // to the next drag, a little further where the level that the map opens on would otherwise lie under a button.
+  // The range of the map's position: from the origin to where its far corner meets the stage's, and a little further
+  // where an open level's tag would otherwise lie under a button wherever the map goes.
   Vec2 low_;
   Vec2 high_;
   Vec2 edge_;  // Where the map's far corner meets the stage's.

@@ -64,6 +64,14 @@ const Image* MapView::ShownTag() const {
   return shown_.rem_shine > 0 ? tags_[shown_.rem_shine - shown_.base_cnt - 1].get() : nullptr;
 }
 
+std::vector<Rect> MapView::OpenFaces() const {
+  std::vector<Rect> faces;
+  for (std::size_t level = 0; level < tags_.size(); ++level) {
+    if (digits_[level]) faces.push_back(tags_[level]->Bounds());
+  }
+  return faces;
+}
+
 void MapView::PulseShine() {
   shine_->rotation += 0.01;
   if (shine_->scale_x <= 0.6) return;

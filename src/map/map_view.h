@@ -26,6 +26,8 @@ class MapView : public Panel {
   Image& shine() const { return *shine_; }
   // The tag under the shine, which the map opens on; null on a map with no open level.
   const Image* ShownTag() const;
+  // The bounds of the open levels' tags.
+  std::vector<Rect> OpenFaces() const;
 
   void PulseShine();
   // Keeps the arrows in the middle of the stage.

@@ -1,5 +1,10 @@
 #include "map/map_fixture.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "support/screenshot.h"
+
 namespace torvane {
 
 void MapTest::Launch(int levels_won, const Edit& edit) {
@@ -33,6 +38,30 @@ void MapTest::ComeFromWin(int level, const Edit& edit) {
 void MapTest::PresetHearts(int hearts, int seconds_ago) {
   Preset("hearts", std::to_string(hearts + 1));
   Preset("hearts_time", std::to_string(clock.now_ms - seconds_ago * std::int64_t{1000}));
+}
+
+void MapTest::ServeBanner() {
+  http.Serve("data_version.xml",
+             R"(<data><advert_cont><advert title="http://ads.test/banner.png"/></advert_cont></data>)");
+  http.Serve("banner.png", Png(165, 150));
+}
+
+void MapTest::BringToMiddle(const DisplayObject& tag) {
+  constexpr double kStep = 10;  // Short enough that no flick follows.
+  constexpr Vec2 kSlack{0, 8};  // The finger passes the drag's threshold before the map moves with it.
+  const Vec2 middle = stage().size / 2;
+  for (int drag = 0; drag < 40; ++drag) {
+    const Vec2 gap = middle - tag.StageBounds().Center();
+    const Vec2 way{std::clamp(gap.x, -middle.x / 2, middle.x / 2), std::clamp(gap.y, -middle.y / 2, middle.y / 2)};
+    const int steps = static_cast<int>(std::ceil(std::max(std::abs(way.x), std::abs(way.y)) / kStep));
+    if (steps == 0) return;
+    const Vec2 before = Island().Position();
+    const Vec2 from = middle - way / 2 + kSlack;
+    Press(from - kSlack * 2);
+    for (int step = 0; step <= steps; ++step) Move(from + way * step / steps);
+    Release(from + way);
+    if (Island().Position() == before) return;
+  }
 }
 
 bool MapTest::Wears(std::string_view tag, std::string_view picture) {

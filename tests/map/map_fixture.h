@@ -28,6 +28,11 @@ class MapTest : public testing::Test, public Rig {
   // Arrives as the winner of that level of the first map does. The transition is over, and nothing else has happened.
   void ComeFromWin(int level, const Edit& edit = {});
   void PresetHearts(int hearts, int seconds_ago = 0);
+  // Every entry to the map from now on gets an advert whose banner is an ordinary 165 by 150 picture.
+  void ServeBanner();
+  // Drags the map in short steps, as a finger does, until the tag stands as near the middle of the stage as the map
+  // goes. A drag towards an end stops short of it by up to a step.
+  void BringToMiddle(const DisplayObject& tag);
 
   static MapManager& Map() { return dynamic_cast<MapManager&>(*Config::map); }
   static MapView& Island() { return Map().cont(); }

@@ -8,6 +8,7 @@
 #include "shell/game.h"
 #include "support/level_play.h"
 #include "support/screenshot.h"
+#include "support/shipped_data.h"
 
 namespace torvane {
 namespace {
@@ -105,23 +106,46 @@ TEST_F(MapTest, TheMapCoversEveryStageWithTheFurthestLevelAndTheButtonsInReach) 
   }
 }
 
-TEST_F(MapTest, NoTagIsStuckUnderAButton) {
-  Launch(0);
-  for (const TestDevice& device : {kPhone, kPhoneUpright, kTablet}) {
-    Config::DPI = device.dpi;
-    Resize(device.width, device.height);
-    OpenMap();
-    for (Config::cur_map = 1; Config::cur_map <= Config::locs->MapCount(); ++Config::cur_map) {
-      Go("from_map_to_map");
-      const Vec2 low = stage().size - Island().PictureSize() * Island().scale_x;
-      for (int level = 0; level < Map().shown().map_levs(); ++level) {
-        const Vec2 centred = stage().size / 2 - Map().shown().PlaceOf(level) * Island().scale_x;
-        Island().MoveTo({std::min(std::max(centred.x, low.x), 0.0), std::clamp(centred.y, low.y, 0.0)});
-        EXPECT_TRUE(CanTap("lev_" + std::to_string(level + 1))) << device.name << " " << Map().shown().NumberOf(level);
-      }
+// Phones held upright, a desktop window of an upright phone's shape, and the devices of the gallery.
+constexpr std::array kShapes = {TestDevice{"upright_1080x2460", 1080, 2460, 400},
+                                TestDevice{"upright_1080x2400", 1080, 2400, 400},
+                                TestDevice{"upright_1080x2520", 1080, 2520, 420},
+                                TestDevice{"window_1024x2340", 1024, 2340, 96},
+                                kDesktop,
+                                kPhone,
+                                kPhoneUpright,
+                                kTablet,
+                                kTabletUpright};
+
+class EveryTag : public MapTest, public testing::WithParamInterface<std::tuple<TestDevice, bool>> {};
+
+// With every level open, on every map.
+TEST_P(EveryTag, BroughtAsNearTheMiddleAsTheMapGoesTakesATap) {
+  const auto& [device, banner] = GetParam();
+  UseDevice(device);
+  if (banner) ServeBanner();
+  int levels = 0;
+  for (const MapData& map : ShippedGameData().maps) levels += static_cast<int>(map.levels.size());
+  Launch(levels - 1);
+  OpenMap();
+  for (Config::cur_map = 1; Config::cur_map <= Config::locs->MapCount(); ++Config::cur_map) {
+    Go("from_map_to_map");
+    Wait();
+    while (!Windows().empty()) TapAndWait("no");
+    ASSERT_EQ(CanTap("advert"), banner);
+    for (int level = 0; level < Map().shown().map_levs(); ++level) {
+      const DisplayObject& tag = *Island().Find("lev_" + std::to_string(level + 1));
+      BringToMiddle(tag);
+      EXPECT_TRUE(Reach(tag)) << "level " << Map().shown().NumberOf(level);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ByShapeAndBanner, EveryTag, testing::Combine(testing::ValuesIn(kShapes), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_with_banner" : "");
+                         });
 
 // From a tall phone held upright to a wide one lying down.
 constexpr std::array kStageWidths = {TestDevice{"280", 1080, 2468, 420}, TestDevice{"295", 1080, 2343, 420},
@@ -134,9 +158,7 @@ class MapOpening : public MapTest, public testing::WithParamInterface<std::tuple
 TEST_P(MapOpening, ATapOnTheLevelThatItOpensOnOpensThatLevel) {
   const auto& [device, levels_won] = GetParam();
   UseDevice(device);
-  http.Serve("data_version.xml",
-             R"(<data><advert_cont><advert title="http://ads.test/banner.png"/></advert_cont></data>)");
-  http.Serve("banner.png", Png(165, 150));
+  ServeBanner();
   if (levels_won > 0) Launch(levels_won);
   OpenMap();
   ASSERT_EQ(std::to_string(Config::space), device.name);
@@ -168,25 +190,43 @@ INSTANTIATE_TEST_SUITE_P(FreshAndFurtherOn, MapOpening,
                                   std::to_string(std::get<1>(info.param)) + "_won";
                          });
 
-// On the narrowest stage the map opens moved right, past its edge, to keep the first level clear of the advert's
-// banner; the first drag gives that up.
-TEST_F(MapTest, OnceDraggedTheMapKeepsToItsEdges) {
+// On the narrowest stage the banner covers the first level wherever the map's own edges let it go: there the map goes
+// past an edge, and only as far as it takes to bring the tag out, with a step to spare.
+TEST_F(MapTest, TheMapGoesPastItsEdgesOnlyAsFarAsACoveredTagNeeds) {
+  constexpr double kPulse = 1.2;       // The banner at its tallest.
+  constexpr double kFurthestGap = 20;  // The clearance and a step to spare, and a little over.
   UseDevice(kStageWidths[0]);
-  http.Serve("data_version.xml",
-             R"(<data><advert_cont><advert title="http://ads.test/banner.png"/></advert_cont></data>)");
-  http.Serve("banner.png", Png(165, 150));
-  OpenMap();
-  Wait();
-  while (!Windows().empty()) TapAndWait("no");
-  const auto left_edge = [] { return Island().ToStage().Enclose({{}, Island().PictureSize()}).x; };
-  ASSERT_GT(left_edge(), 0);
-
-  Drag({200, 300}, {100, 300}, 10);
-  RunSeconds(3);
-  ASSERT_LT(left_edge(), 0);
-  Drag({50, 300}, {250, 300}, 20);
-  RunSeconds(3);
-  EXPECT_LE(left_edge(), 0);
+  for (const bool banner : {false, true}) {
+    SCOPED_TRACE(banner ? "with the banner" : "without");
+    if (banner) {
+      ServeBanner();
+      Restart();
+    }
+    OpenMap();
+    Wait();
+    while (!Windows().empty()) TapAndWait("no");
+    for (int visit = 0; visit < 2; ++visit) {
+      const DisplayObject& tag = *Island().Find("lev_1");
+      Drag({140, 100}, {140, 500}, 40);
+      RunSeconds(3);
+      BringToMiddle(tag);
+      const Rect picture = Island().ToStage().Enclose({{}, Island().PictureSize()});
+      const bool covers_stage =
+          picture.x <= 0 && picture.Right() >= Config::space && picture.y <= 0 && picture.Bottom() >= kStageHeight;
+      EXPECT_EQ(covers_stage, !banner);
+      ASSERT_TRUE(Reach(tag));
+      if (banner) {
+        const Image& shown = *Map().Find<Image>("advert");
+        const Vec2 size = shown.region().Size() * shown.scale_x;
+        const Rect reach{0, kStageHeight - size.y * kPulse, size.x, size.y * kPulse};
+        const Rect face = tag.StageBounds();
+        EXPECT_THAT(std::max(face.x - reach.Right(), reach.y - face.Bottom()),
+                    testing::AllOf(testing::Gt(0), testing::Le(kFurthestGap)));
+      }
+      Go("from_map_to_map");
+      Wait();
+    }
+  }
 }
 
 TEST_F(MapTest, ATouchThatMovesMoreThanFifteenUnitsIsADragAndNotATap) {

@@ -250,9 +250,9 @@ TEST_F(MapSocialTest, ThePostGiftComesADayAfterTheShare) {
   EXPECT_FALSE(CanTap("postgift"));
 }
 
-TEST_F(MapSocialTest, TheBannerIsHalfAsWideAgainAsTheInviteButtonWhateverItsShape) {
+TEST_F(MapSocialTest, TheBannerIsHeldWithinASquareHalfAsWideAgainAsTheInviteButton) {
   Enter(6);
-  for (const Vec2 shape : {Vec2{900, 300}, Vec2{120, 360}}) {
+  for (const Vec2 shape : {Vec2{900, 300}, Vec2{120, 360}, Vec2{1, 50}}) {
     const std::string address = "http://ads.test/" + std::to_string(static_cast<int>(shape.x)) + ".png";
     http.Serve(address, Png(static_cast<int>(shape.x), static_cast<int>(shape.y)));
     http.Reply("data_version.xml", "<data><advert_cont><advert title=\"" + address + "\"/></advert_cont></data>");
@@ -261,10 +261,37 @@ TEST_F(MapSocialTest, TheBannerIsHalfAsWideAgainAsTheInviteButtonWhateverItsShap
       Wait();
       SCOPED_TRACE(testing::Message() << shape.x << " by " << shape.y << (Config::IsPortrait() ? ", upright" : ""));
       const Image& banner = *Config::advert_title;
-      EXPECT_NEAR(banner.Width(), 1.5 * Map().Find("invite_btn")->Width(), 0.001);
-      EXPECT_NEAR(banner.region().Height() * banner.scale_x, banner.Width() * shape.y / shape.x, 0.001);
+      const Vec2 size = banner.region().Size() * banner.scale_x;
+      EXPECT_NEAR(std::max(size.x, size.y), 1.5 * Map().Find("invite_btn")->Width(), 0.001);
+      EXPECT_NEAR(size.y, size.x * shape.y / shape.x, 0.001);
+      for (const char* control : {"invite_btn", "lev_7"}) EXPECT_TRUE(CanTap(control)) << control;
     }
   }
+}
+
+// The answer of the entry on which a banner from an earlier answer was placed withdraws it.
+TEST_F(MapSocialTest, ABannerThatTheServerDropsIsLaidOutAndKeptClearOfUntilTheMapGoes) {
+  UseDevice({"lying", 2468, 1080, 420});
+  const std::string advert = R"(<advert title="http://ads.test/banner.png"/>)";
+  http.Serve("banner.png", Png(165, 150));
+  http.Serve("data_version.xml", "<data><advert_cont>" + advert + "</advert_cont></data>");
+  OpenMap();
+  Wait();
+  http.Serve("data_version.xml",
+             "<data><advert_cont>" + advert + R"(<exclude><item id="games.torvane"/></exclude></advert_cont></data>)");
+  Go("from_map_to_map");
+  Wait();
+  ASSERT_FALSE(Config::advert_title);
+  ASSERT_TRUE(CanTap("advert"));
+
+  Turn();
+  Wait();
+  EXPECT_NEAR(Map().Find("advert")->Width(), 1.5 * Map().Find("invite_btn")->Width(), 0.001);
+  EXPECT_TRUE(CanTap("lev_1"));
+  TapAndWait("advert");
+  EXPECT_EQ(TopWindow(), "adv_window");
+  Go("from_map_to_map");
+  EXPECT_FALSE(Map().Find("advert"));
 }
 
 TEST_F(MapSocialTest, TheAdvertStaysFromVisitToVisitUntilItIsTapped) {
