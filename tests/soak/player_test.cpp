@@ -1,0 +1,50 @@
+#include "soak/world/player.h"
+
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "map/map_manager.h"
+#include "map/map_view.h"
+#include "shell/config.h"
+
+namespace torvane {
+namespace {
+
+class PlayerTest : public testing::Test, public Rig {
+ protected:
+  static MapManager& Map() { return dynamic_cast<MapManager&>(*Config::map); }
+  static DisplayObject& Tag(int level) { return *Map().cont().Find("lev_" + std::to_string(level)); }
+
+  void EnterMap(int levels_won) {
+    PresetProgress(levels_won);
+    OpenMap();
+    Wait();
+    while (!Windows().empty()) TapAndWait("no");
+  }
+};
+
+// The map is moved by hand, and the tag is tapped at once, before the map springs back.
+TEST_F(PlayerTest, AFingerReachesWhatLittleOfATagIsOnTheStage) {
+  struct Case {
+    double on_stage;  // Of the tag's height, at the foot of the stage.
+    bool reached;
+  };
+  EnterMap(5);
+  for (const Case& test : {Case{0.15, true}, Case{0.6, true}, Case{0, false}}) {
+    while (!Windows().empty()) TapAndWait("no");
+    const Rect face = Tag(6).StageBounds();
+    Map().cont().y += kStageHeight - face.height * test.on_stage - face.y;
+    const std::optional<Vec2> at = Reach(Tag(6));
+    ASSERT_EQ(at.has_value(), test.reached) << test.on_stage;
+    if (!at) continue;
+    EXPECT_GE(at->y, Tag(6).StageBounds().y) << test.on_stage;
+    TapAt(*at);
+    Wait();
+    EXPECT_EQ(TopWindow(), "start_level") << test.on_stage;
+    EXPECT_TRUE(Shows("Level 6")) << test.on_stage;
+  }
+}
+
+}  // namespace
+}  // namespace torvane
