@@ -13,6 +13,7 @@ namespace {
 
 class PlayerTest : public testing::Test, public Rig {
  protected:
+  using Rig::Run;
   static MapManager& Map() { return dynamic_cast<MapManager&>(*Config::map); }
   static DisplayObject& Tag(int level) { return *Map().cont().Find("lev_" + std::to_string(level)); }
 
@@ -21,6 +22,15 @@ class PlayerTest : public testing::Test, public Rig {
     OpenMap();
     Wait();
     while (!Windows().empty()) TapAndWait("no");
+  }
+
+  // Lets the player go on until a window opens, and counts the drags that took.
+  int AdvanceToWindow(Player& player) {
+    for (int turn = 0; turn < 30 && Windows().empty(); ++turn) {
+      player.Advance();
+      Run(40);
+    }
+    return player.drags();
   }
 };
 
@@ -44,6 +54,15 @@ TEST_F(PlayerTest, AFingerReachesWhatLittleOfATagIsOnTheStage) {
     EXPECT_EQ(TopWindow(), "start_level") << test.on_stage;
     EXPECT_TRUE(Shows("Level 6")) << test.on_stage;
   }
+}
+
+TEST_F(PlayerTest, AfterADownloadItHeadsForTheLevelsOfTheMapThatIsShown) {
+  EnterMap(40);
+  EditGameData([](GameData& data) { data.maps[0].levels.resize(5); });
+  Player player(*this, 1);
+  AdvanceToWindow(player);
+  EXPECT_EQ(TopWindow(), "start_level");
+  EXPECT_TRUE(Shows("Level 41"));
 }
 
 }  // namespace

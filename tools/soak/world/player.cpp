@@ -22,9 +22,10 @@ bool IsInMotion() {
                              [](auto& window) { return window->IsClosing() || window->alpha < 1; });
 }
 
-Player::Place FurthestOpenLevel() {
-  for (int map = Config::locs->MapCount() - 1; map >= 0; --map) {
-    for (int level = Config::locs->LevelCount(map) - 1; level >= 0; --level) {
+// Of the maps that the data holds.
+Player::Place FurthestOpenLevel(const GameData& data) {
+  for (int map = data.MapCount() - 1; map >= 0; --map) {
+    for (int level = data.LevelCount(map) - 1; level >= 0; --level) {
       if (ProgressOf(map, level).open) return {map, level};
     }
   }
@@ -103,9 +104,10 @@ void Player::Shop() {
   TapOnScreen({has_shopped_ ? "take_lot" : "no_bank"});
 }
 
+// Among the levels of the map as it was built, which a download since then does not change.
 void Player::FindLevel() {
   const auto& map = dynamic_cast<const MapManager&>(*Config::map);
-  const Place goal = wanted.value_or(FurthestOpenLevel());
+  const Place goal = wanted.value_or(FurthestOpenLevel(*map.shown().data));
   const int shown = map.shown().cur_map;
   const std::string name = goal.map == shown  ? "lev_" + std::to_string(goal.level + 1)
                            : goal.map > shown ? "aru"
