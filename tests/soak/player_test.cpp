@@ -7,9 +7,14 @@
 #include "map/map_manager.h"
 #include "map/map_view.h"
 #include "shell/config.h"
+#include "support/screenshot.h"
 
 namespace torvane {
 namespace {
+
+using testing::MatchesRegex;
+
+constexpr TestDevice kNarrowPhone{"narrow", 1080, 2468, 420};
 
 class PlayerTest : public testing::Test, public Rig {
  protected:
@@ -63,6 +68,32 @@ TEST_F(PlayerTest, AfterADownloadItHeadsForTheLevelsOfTheMapThatIsShown) {
   AdvanceToWindow(player);
   EXPECT_EQ(TopWindow(), "start_level");
   EXPECT_TRUE(Shows("Level 41"));
+}
+
+// A banner as tall as a phone's lower quarter, over the first levels once the map keeps to its edges.
+TEST_F(PlayerTest, ItTapsABannerAwayThatCoversTheLevelItWants) {
+  UseDevice(kNarrowPhone);
+  http.Serve("data_version.xml",
+             R"(<data><advert_cont><advert title="http://ads.test/banner.png"/></advert_cont></data>)");
+  http.Serve("banner.png", Png(165, 400));
+  EnterMap(0);
+  Drag({200, 300}, {100, 300}, 10);
+  RunSeconds(3);
+  ASSERT_FALSE(Reach(Tag(1)));
+
+  Player player(*this, 1);
+  player.Advance();
+  Wait();
+  EXPECT_EQ(TopWindow(), "adv_window");
+  EXPECT_THAT(player.miss(), MatchesRegex("lev_1 at [0-9]+,[0-9]+ is under advert"));
+  EXPECT_EQ(player.drags(), 0);
+
+  while (TopWindow() != "start_level" && frames() < 60 * 60) {
+    player.Advance();
+    Run(20);
+  }
+  EXPECT_TRUE(Shows("Level 1"));
+  EXPECT_EQ(player.miss(), "");
 }
 
 }  // namespace

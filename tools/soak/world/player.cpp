@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/ranges.h>
+
 #include "board/board.h"
 #include "level/boosters.h"
 #include "level/tutorial.h"
@@ -32,9 +34,27 @@ Player::Place FurthestOpenLevel(const GameData& data) {
   return {};
 }
 
+bool IsShown(const DisplayObject& object) { return object.visible && (!object.Parent() || IsShown(*object.Parent())); }
+
+bool IsTouchable(const DisplayObject& object) {
+  return object.touchable && (!object.Parent() || IsTouchable(*object.Parent()));
+}
+
+// What a hit is called: its own name, or else that of the nearest container around it that has one.
+std::string NameOf(const DisplayObject& hit) {
+  for (const DisplayObject* object = &hit; object; object = object->Parent()) {
+    if (!object->name.empty()) return object->name;
+  }
+  return "an object without a name";
+}
+
+// What covers a control and goes away when tapped, as a player soon learns.
+constexpr std::string_view kTappedAway[] = {"advert"};
+
 }  // namespace
 
 void Player::Advance() {
+  miss_.clear();
   if (IsInMotion()) return;
   if (const std::string window = rig_.TopWindow(); !window.empty()) return AnswerWindow(window);
   if (Config::bank) return Shop();
@@ -45,6 +65,7 @@ void Player::Advance() {
 }
 
 void Player::Retreat() {
+  miss_.clear();
   if (IsInMotion()) return;
   if (!rig_.TopWindow().empty()) {
     if (!TapInWindow({"quit_btn"})) CloseWindow();
@@ -70,13 +91,40 @@ bool Player::TapOnScreen(std::initializer_list<std::string_view> controls) {
 
 bool Player::TapWithin(const Container& container, std::initializer_list<std::string_view> controls) {
   std::optional<Vec2> at;
+  const DisplayObject* missed = nullptr;  // Preferably one that is shown.
   for (const std::string_view control : controls) {
     container.ForEachDescendant([&](const DisplayObject& object) {
-      if (!at && object.name == control) at = rig_.Reach(object);
+      if (at || object.name != control) return;
+      at = rig_.Reach(object);
+      if (!at && (!missed || (!IsShown(*missed) && IsShown(object)))) missed = &object;
     });
   }
-  if (at) rig_.TapAt(*at);
+  if (at) {
+    rig_.TapAt(*at);
+    miss_.clear();
+  } else {
+    miss_ = missed ? OutOfReach(*missed) : fmt::format("none of {} is there", fmt::join(controls, ", "));
+  }
   return at.has_value();
+}
+
+std::string Player::OutOfReach(const DisplayObject& control) const {
+  const Rect bounds = control.StageBounds();
+  const Rect seen = Rect({}, rig_.stage().size).Intersection(bounds);
+  const Vec2 at = (seen.IsEmpty() ? bounds : seen).Center();
+  std::string where;
+  if (!IsShown(control)) {
+    where = "hidden";
+  } else if (seen.IsEmpty()) {
+    where = "off the stage";
+  } else if (!IsTouchable(control)) {
+    where = "untouchable";
+  } else if (const DisplayObject* hit = rig_.stage().HitTest(at)) {
+    where = "under " + NameOf(*hit);
+  } else {
+    where = "where nothing takes a tap";
+  }
+  return fmt::format("{} at {:.0f},{:.0f} is {}", control.name, at.x, at.y, where);
 }
 
 void Player::AnswerWindow(std::string_view kind) {
@@ -116,8 +164,16 @@ void Player::FindLevel() {
   if (!control || !control->visible) {
     TapOnScreen({"spin_btn"});  // A download has added it, and the map shows it only after leaving and coming back.
   } else if (!TapOnScreen({name})) {
-    DragTowards(*control);
+    Uncover(*control);
   }
+}
+
+// Taps away what covers the control if a tap takes it away, and else moves the map.
+void Player::Uncover(const DisplayObject& control) {
+  const Rect seen = Rect({}, rig_.stage().size).Intersection(control.StageBounds());
+  const DisplayObject* cover = seen.IsEmpty() || !IsShown(control) ? nullptr : rig_.stage().HitTest(seen.Center());
+  if (cover && std::ranges::count(kTappedAway, NameOf(*cover))) return rig_.TapAt(seen.Center());
+  DragTowards(control);
 }
 
 // Roughly towards the middle, so that a tag also comes out from under a button. The finger rests before it lifts.
