@@ -96,5 +96,18 @@ TEST_F(PlayerTest, ItTapsABannerAwayThatCoversTheLevelItWants) {
   EXPECT_EQ(player.miss(), "");
 }
 
+// The first level lies some two thousand units below the fortieth, where the map opens.
+TEST_F(PlayerTest, ItFlicksTheMapTowardsALevelFarOff) {
+  EnterMap(40);
+  ASSERT_GT(Tag(1).StageBounds().y, 3 * kStageHeight);
+  Player player(*this, 1);
+  player.wanted = Player::Place{.map = 0, .level = 0};
+  player.Advance();
+  EXPECT_THAT(player.miss(), MatchesRegex("lev_1 at [0-9]+,[0-9]+ is off the stage"));
+  EXPECT_LE(AdvanceToWindow(player), 4);
+  EXPECT_EQ(TopWindow(), "start_level");
+  EXPECT_TRUE(Shows("Level 1"));
+}
+
 }  // namespace
 }  // namespace torvane

@@ -1,6 +1,7 @@
 #include "soak/world/player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -50,6 +51,18 @@ std::string NameOf(const DisplayObject& hit) {
 
 // What covers a control and goes away when tapped, as a player soon learns.
 constexpr std::string_view kTappedAway[] = {"advert"};
+
+// The longest flick, and the last step of a drag that leaves the map to coast on: the map's own rules.
+constexpr int kFastestFlick = 30;
+constexpr int kSlowestFlick = 11;
+
+// The last step of a flick that carries the map about `distance` further, the step itself and the coast after it
+// (one unit slower each frame) together; 0 where a slow drag will do.
+int FlickFor(double distance) {
+  int speed = 0;
+  while (speed < kFastestFlick && (speed + 1) * (speed + 4) / 2.0 <= distance) ++speed;
+  return speed < kSlowestFlick ? 0 : speed;
+}
 
 }  // namespace
 
@@ -176,7 +189,8 @@ void Player::Uncover(const DisplayObject& control) {
   DragTowards(control);
 }
 
-// Roughly towards the middle, so that a tag also comes out from under a button. The finger rests before it lifts.
+// Roughly towards the middle, so that a tag also comes out from under a button. For a nearby one the finger rests
+// before it lifts; for one further off than the finger goes, it flicks as it lifts, and the map coasts on.
 void Player::DragTowards(const DisplayObject& object) {
   constexpr int kSteps = 20;
   const Vec2 size = rig_.stage().size;
@@ -184,10 +198,11 @@ void Player::DragTowards(const DisplayObject& object) {
   const Vec2 gap = from + Vec2{random_.Between(-60, 60), random_.Between(-60, 60)} - object.StageBounds().Center();
   const Vec2 way{std::clamp(gap.x, -size.x / 3, size.x / 3), std::clamp(gap.y, -size.y / 3, size.y / 3)};
   const Vec2 slack{0, 20};
+  const Vec2 flick{0, std::copysign(FlickFor(std::abs(gap.y - way.y)), gap.y)};
   rig_.Press(from - slack);
   for (int step = 0; step <= kSteps; ++step) rig_.Move(from + way * step / kSteps);
-  rig_.Move(from + way);
-  rig_.Release(from + way);
+  rig_.Move(from + way + flick);
+  rig_.Release(from + way + flick);
   ++drags_;
 }
 
