@@ -52,7 +52,7 @@ std::string NameOf(const DisplayObject& hit) {
 // What covers a control and goes away when tapped, as a player soon learns.
 constexpr std::string_view kTappedAway[] = {"advert"};
 
-// The longest flick, and the last step of a drag that leaves the map to coast on: the map's own rules.
+// The map coasts on after a drag whose last step is at least the slowest flick, at no more than the fastest a frame.
 constexpr int kFastestFlick = 30;
 constexpr int kSlowestFlick = 11;
 
