@@ -127,10 +127,12 @@ std::optional<Vec2> Rig::Reach(std::string_view name) const {
 
 std::optional<Vec2> Rig::Reach(const DisplayObject& object) const {
   constexpr std::array<Vec2, 5> kAims = {{{0.5, 0.5}, {0.25, 0.5}, {0.75, 0.5}, {0.5, 0.25}, {0.5, 0.75}}};
-  const Rect bounds = object.StageBounds();
+  // Only the part on the stage can be touched, however little of the object that is.
+  const Rect seen = Rect({}, stage().size).Intersection(object.StageBounds());
+  if (seen.IsEmpty()) return std::nullopt;
   for (const Vec2 aim : kAims) {
-    const Vec2 at{bounds.x + bounds.width * aim.x, bounds.y + bounds.height * aim.y};
-    const DisplayObject* hit = Rect({}, stage().size).Contains(at) ? stage().HitTest(at) : nullptr;
+    const Vec2 at{seen.x + seen.width * aim.x, seen.y + seen.height * aim.y};
+    const DisplayObject* hit = stage().HitTest(at);
     if (hit && hit->IsWithin(object)) return at;
   }
   return std::nullopt;

@@ -70,7 +70,8 @@ class Rig : public FakePlatform {
   // Moves in `steps` equal steps, a frame apart.
   void Drag(Vec2 from, Vec2 to, int steps = 4);
 
-  // Where a finger can reach the topmost object of that name: on the stage, and with nothing in its way.
+  // Where a finger can reach the topmost object of that name: within the part of it that is on the stage, and with
+  // nothing in its way.
   std::optional<Vec2> Reach(std::string_view name) const;
   std::optional<Vec2> Reach(const DisplayObject& object) const;
   bool CanTap(std::string_view name) const { return Reach(name).has_value(); }

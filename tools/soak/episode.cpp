@@ -253,11 +253,17 @@ void Episode::ProveAlive() {
   CheckTitleCensus();
 }
 
+// A failure names what the player last could not reach and what took its taps instead, so that it reads without a
+// replay. Between such tries the player may well have closed the window that a tap on the obstacle opened.
 void Episode::Insist(void (Player::*effort)(), const std::function<bool()>& done) {
+  std::string miss;
   for (const int deadline = rig_.frames() + kPatienceFrames; !done(); Pass(kFramesPerLook)) {
-    Require(rig_.frames() < deadline, "the game stays deaf to touches");
+    if (rig_.frames() >= deadline) {
+      throw std::runtime_error("the game stays deaf to touches" + (miss.empty() ? "" : ": " + miss));
+    }
     device_.network().Hurry();
     (player_.*effort)();
+    if (!player_.miss().empty()) miss = player_.miss();
   }
 }
 

@@ -1,8 +1,11 @@
 #include "soak/world/player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
+
+#include <fmt/ranges.h>
 
 #include "board/board.h"
 #include "level/boosters.h"
@@ -22,18 +25,49 @@ bool IsInMotion() {
                              [](auto& window) { return window->IsClosing() || window->alpha < 1; });
 }
 
-Player::Place FurthestOpenLevel() {
-  for (int map = Config::locs->MapCount() - 1; map >= 0; --map) {
-    for (int level = Config::locs->LevelCount(map) - 1; level >= 0; --level) {
+// Of the maps that the data holds.
+Player::Place FurthestOpenLevel(const GameData& data) {
+  for (int map = data.MapCount() - 1; map >= 0; --map) {
+    for (int level = data.LevelCount(map) - 1; level >= 0; --level) {
       if (ProgressOf(map, level).open) return {map, level};
     }
   }
   return {};
 }
 
+bool IsShown(const DisplayObject& object) { return object.visible && (!object.Parent() || IsShown(*object.Parent())); }
+
+bool IsTouchable(const DisplayObject& object) {
+  return object.touchable && (!object.Parent() || IsTouchable(*object.Parent()));
+}
+
+// What a hit is called: its own name, or else that of the nearest container around it that has one.
+std::string NameOf(const DisplayObject& hit) {
+  for (const DisplayObject* object = &hit; object; object = object->Parent()) {
+    if (!object->name.empty()) return object->name;
+  }
+  return "an object without a name";
+}
+
+// What covers a control and goes away when tapped, as a player soon learns.
+constexpr std::string_view kTappedAway[] = {"advert"};
+
+// The map coasts on after a drag whose last step is at least the slowest flick, at no more than the fastest a frame.
+constexpr int kFastestFlick = 30;
+constexpr int kSlowestFlick = 11;
+
+// The last step of a flick that carries the map about `distance` further, the step itself and the coast after it
+// (one unit slower each frame) together; 0 where a slow drag will do.
+int FlickFor(double distance) {
+  int speed = 0;
+  while (speed < kFastestFlick && (speed + 1) * (speed + 4) / 2.0 <= distance) ++speed;
+  return speed < kSlowestFlick ? 0 : speed;
+}
+
 }  // namespace
 
 void Player::Advance() {
+  miss_.clear();
   if (IsInMotion()) return;
   if (const std::string window = rig_.TopWindow(); !window.empty()) return AnswerWindow(window);
   if (Config::bank) return Shop();
@@ -44,6 +78,7 @@ void Player::Advance() {
 }
 
 void Player::Retreat() {
+  miss_.clear();
   if (IsInMotion()) return;
   if (!rig_.TopWindow().empty()) {
     if (!TapInWindow({"quit_btn"})) CloseWindow();
@@ -69,13 +104,40 @@ bool Player::TapOnScreen(std::initializer_list<std::string_view> controls) {
 
 bool Player::TapWithin(const Container& container, std::initializer_list<std::string_view> controls) {
   std::optional<Vec2> at;
+  const DisplayObject* missed = nullptr;  // Preferably one that is shown.
   for (const std::string_view control : controls) {
     container.ForEachDescendant([&](const DisplayObject& object) {
-      if (!at && object.name == control) at = rig_.Reach(object);
+      if (at || object.name != control) return;
+      at = rig_.Reach(object);
+      if (!at && (!missed || (!IsShown(*missed) && IsShown(object)))) missed = &object;
     });
   }
-  if (at) rig_.TapAt(*at);
+  if (at) {
+    rig_.TapAt(*at);
+    miss_.clear();
+  } else {
+    miss_ = missed ? OutOfReach(*missed) : fmt::format("none of {} is there", fmt::join(controls, ", "));
+  }
   return at.has_value();
+}
+
+std::string Player::OutOfReach(const DisplayObject& control) const {
+  const Rect bounds = control.StageBounds();
+  const Rect seen = Rect({}, rig_.stage().size).Intersection(bounds);
+  const Vec2 at = (seen.IsEmpty() ? bounds : seen).Center();
+  std::string where;
+  if (!IsShown(control)) {
+    where = "hidden";
+  } else if (seen.IsEmpty()) {
+    where = "off the stage";
+  } else if (!IsTouchable(control)) {
+    where = "untouchable";
+  } else if (const DisplayObject* hit = rig_.stage().HitTest(at)) {
+    where = "under " + NameOf(*hit);
+  } else {
+    where = "where nothing takes a tap";
+  }
+  return fmt::format("{} at {:.0f},{:.0f} is {}", control.name, at.x, at.y, where);
 }
 
 void Player::AnswerWindow(std::string_view kind) {
@@ -103,9 +165,10 @@ void Player::Shop() {
   TapOnScreen({has_shopped_ ? "take_lot" : "no_bank"});
 }
 
+// Among the levels of the map as it was built, which a download since then does not change.
 void Player::FindLevel() {
   const auto& map = dynamic_cast<const MapManager&>(*Config::map);
-  const Place goal = wanted.value_or(FurthestOpenLevel());
+  const Place goal = wanted.value_or(FurthestOpenLevel(*map.shown().data));
   const int shown = map.shown().cur_map;
   const std::string name = goal.map == shown  ? "lev_" + std::to_string(goal.level + 1)
                            : goal.map > shown ? "aru"
@@ -114,11 +177,20 @@ void Player::FindLevel() {
   if (!control || !control->visible) {
     TapOnScreen({"spin_btn"});  // A download has added it, and the map shows it only after leaving and coming back.
   } else if (!TapOnScreen({name})) {
-    DragTowards(*control);
+    Uncover(*control);
   }
 }
 
-// Roughly towards the middle, so that a tag also comes out from under a button. The finger rests before it lifts.
+// Taps away what covers the control if a tap takes it away, and else moves the map.
+void Player::Uncover(const DisplayObject& control) {
+  const Rect seen = Rect({}, rig_.stage().size).Intersection(control.StageBounds());
+  const DisplayObject* cover = seen.IsEmpty() || !IsShown(control) ? nullptr : rig_.stage().HitTest(seen.Center());
+  if (cover && std::ranges::count(kTappedAway, NameOf(*cover))) return rig_.TapAt(seen.Center());
+  DragTowards(control);
+}
+
+// Roughly towards the middle, so that a tag also comes out from under a button. For a nearby one the finger rests
+// before it lifts; for one further off than the finger goes, it flicks as it lifts, and the map coasts on.
 void Player::DragTowards(const DisplayObject& object) {
   constexpr int kSteps = 20;
   const Vec2 size = rig_.stage().size;
@@ -126,10 +198,11 @@ void Player::DragTowards(const DisplayObject& object) {
   const Vec2 gap = from + Vec2{random_.Between(-60, 60), random_.Between(-60, 60)} - object.StageBounds().Center();
   const Vec2 way{std::clamp(gap.x, -size.x / 3, size.x / 3), std::clamp(gap.y, -size.y / 3, size.y / 3)};
   const Vec2 slack{0, 20};
+  const Vec2 flick{0, std::copysign(FlickFor(std::abs(gap.y - way.y)), gap.y)};
   rig_.Press(from - slack);
   for (int step = 0; step <= kSteps; ++step) rig_.Move(from + way * step / kSteps);
-  rig_.Move(from + way);
-  rig_.Release(from + way);
+  rig_.Move(from + way + flick);
+  rig_.Release(from + way + flick);
   ++drags_;
 }
 

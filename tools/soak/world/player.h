@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "support/rig.h"
@@ -31,6 +32,9 @@ class Player {
 
   int moves() const { return moves_; }
   int drags() const { return drags_; }
+  // What the last call could not reach, where that lies and what a tap there hits instead, as "lev_16 at 78,536 is
+  // under advert"; empty when it reached what it aimed at, or aimed at nothing.
+  const std::string& miss() const { return miss_; }
 
   std::optional<Place> wanted;  // Or else the furthest open level.
   bool hasty = false;           // Leaves a level as soon as that counts as a win, and so earns few stars.
@@ -39,10 +43,12 @@ class Player {
  private:
   bool TapOnScreen(std::initializer_list<std::string_view> controls);
   bool TapWithin(const Container& container, std::initializer_list<std::string_view> controls);
+  std::string OutOfReach(const DisplayObject& control) const;
   void AnswerWindow(std::string_view kind);
   void CloseWindow();
   void Shop();
   void FindLevel();
+  void Uncover(const DisplayObject& control);
   void DragTowards(const DisplayObject& object);
   void MakeMove();
 
@@ -51,6 +57,7 @@ class Player {
   bool has_shopped_ = false;
   int moves_ = 0;
   int drags_ = 0;
+  std::string miss_;
 };
 
 // "title", "map", "level", "spin", "bank" or "upgrade".
