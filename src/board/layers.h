@@ -7,10 +7,10 @@
 #include "engine/container.h"
 #include "engine/image.h"
 #include "engine/tweens.h"
+#include "shell/level_data.h"
 
 namespace torvane {
 
-inline constexpr int kCellSize = 64;
 inline constexpr int kGemSize = 60;
 
 // The three layers that a board draws into, and what it draws with. They leave the stage when this is destroyed.

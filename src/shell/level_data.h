@@ -12,6 +12,8 @@
 namespace torvane {
 
 inline constexpr int kBoardSize = 9;
+// The side of a cell in board units, in which the game data also places a tutorial's lit window.
+inline constexpr int kCellSize = 64;
 inline constexpr int kMinGemKinds = 3;
 inline constexpr int kMaxGemKinds = 5;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 namespace torvane {
 namespace {
 
@@ -29,6 +31,26 @@ constexpr Choices<PointerPos, 4> kPointerPositions = {{
 bool IsOnBoard(const LevelData& level, int row, int column) {
   return row >= 0 && row < kBoardSize && column >= 0 && column < kBoardSize &&
          level.cells[row][column] != CellCode::kHole;
+}
+
+// The board's origin: the top left corner of the smallest rectangle around all but the holes.
+std::array<int, 2> UsedCorner(const CellGrid& cells) {
+  std::array<int, 2> corner = {kBoardSize, kBoardSize};
+  for (int row = 0; row < kBoardSize; ++row) {
+    for (int column = 0; column < kBoardSize; ++column) {
+      if (cells[row][column] != CellCode::kHole) corner = {std::min(corner[0], row), std::min(corner[1], column)};
+    }
+  }
+  return corner;
+}
+
+// A window on the board must show the middle of a cell that the step lists, or the dark takes the touches meant for it.
+bool IsLit(const TutorDark& dark, const LevelData& level, const TutorCell& cell) {
+  if (dark.mode != DarkMode::kCenter) return true;
+  const auto [top, left] = UsedCorner(level.cells);
+  const double x = (cell.column - left + 0.5) * kCellSize;
+  const double y = (cell.row - top + 0.5) * kCellSize;
+  return x >= dark.x && x < dark.x + dark.width && y >= dark.y && y < dark.y + dark.height;
 }
 
 TutorCell ParseCell(const DataElement& element, const LevelData& level) {
@@ -94,6 +116,11 @@ TutorStep ParseStep(const DataElement& element, const LevelData& level) {
   }
   if (step.cells.empty() && names.empty()) element.Fail("nothing can end this step");
   if (!step.mascot && (step.dark.width == 0 || step.dark.height == 0)) element.Fail("no touch can pass the dark");
+  for (const TutorCell& cell : step.cells) {
+    if (!IsLit(step.dark, level, cell)) {
+      element.Fail(fmt::format(R"(the dark hides its cell row="{}" column="{}")", cell.row, cell.column));
+    }
+  }
   return step;
 }
 

@@ -44,7 +44,7 @@ constexpr std::string_view kDocument = R"(<locs>
     </quad>
   </loc>
   <tutorial><tutor map="0" lev="0">
-    <step><cells><cell row="0" column="3" move="left"/></cells><dark mode="center" width="64" height="64"/>
+    <step><cells><cell row="0" column="3" move="left"/></cells><dark mode="center" x="192" width="64" height="64"/>
       <message mes="text" pos="left" tween_time="0.5"/></step>
     <step><names><name data="mascot"/><name data="chaser"/></names><dark mode="right"/><message mes="text"/></step>
   </tutor></tutorial>
@@ -150,14 +150,30 @@ TEST(GameDataParser, ReadsALevelAndItsTutorial) {
 }
 
 TEST(GameDataParser, ABoardNeedsThreeFreeGemsInLineAndAFourthToSwapIn) {
+  // The board that is accepted starts two columns further right, and the lesson's window moves along with it.
   const auto board = [](const char* top, const char* below) {
-    return Edits{{"1, 2,6,3,5,7,8,4,0", top}, {R"("0,0,0,0,0,0,0,0,0")", fmt::format("'{}'", below)}};
+    return Edits{{"1, 2,6,3,5,7,8,4,0", top},
+                 {R"("0,0,0,0,0,0,0,0,0")", fmt::format("'{}'", below)},
+                 {R"(x="192")", R"(x="64")"}};
   };
   const auto refused = ThrowsMessage<DataError>(HasSubstr("/locs/loc/quad/cells: no move can ever be made"));
   EXPECT_NO_THROW(Parse(board("0,0,1,1,1,0,0,0,0", "0,0,0,1,0,0,0,0,0")));
   EXPECT_THAT([&] { Parse(board("0,0,1,1,1,0,0,0,0", "0,1,0,0,0,1,0,0,0")); }, refused);
   EXPECT_THAT([&] { Parse(board("0,5,1,1,1,8,0,0,0", "0,0,7,5,8,0,0,0,0")); }, refused);
   EXPECT_THAT([&] { Parse(board("0,0,1,1,0,1,1,0,0", "0,0,1,1,0,1,1,0,0")); }, refused);
+}
+
+// The dark swallows every touch outside its window, so a step whose cell it hides could never be ended.
+TEST(GameDataParser, ALessonStepLightsTheMiddleOfEachCellItLists) {
+  const auto refused = ThrowsMessage<DataError>(HasSubstr(R"(step[1]: the dark hides its cell row="0" column="3")"));
+  EXPECT_THAT([] { Parse({{R"(x="192")", R"(x="128")"}}); }, refused);
+  EXPECT_THAT([] { Parse({{R"(height="64")", R"(height="32")"}}); }, refused);
+  EXPECT_NO_THROW(Parse({{R"(x="192")", R"(x="161")"}}));
+
+  // The window is measured from the first column that the board uses, so it must move along with the board.
+  const std::pair<std::string, std::string> shifted = {"1, 2,6,3,5,7,8,4,0", "0,1,1,1,1,1,1,1,1"};
+  EXPECT_THAT([&] { Parse({shifted}); }, refused);
+  EXPECT_NO_THROW(Parse({shifted, {R"(x="192")", R"(x="128")"}}));
 }
 
 TEST(GameDataParser, RefusesWhatWouldBreakTheGameAndNamesThePlace) {
