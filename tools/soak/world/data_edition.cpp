@@ -1,9 +1,11 @@
 #include "soak/world/data_edition.h"
 
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
 
 namespace torvane {
@@ -56,6 +58,14 @@ void DropOrphanedTutorials(pugi::xml_node tutorials, const DataEdition& edition)
   }
 }
 
+// A build that bakes the assets anew while the soak runs can leave a file cut short for a moment. What pugixml parsed
+// of it up to the cut would still print as a whole document, and the game would rightly refuse that as its own data.
+void Require(const pugi::xml_parse_result& result, std::string_view document) {
+  if (!result) {
+    throw std::runtime_error(fmt::format("{} is broken at byte {}: {}", document, result.offset, result.description()));
+  }
+}
+
 std::string Print(const pugi::xml_document& document) {
   std::ostringstream text;
   document.print(text, "", pugi::format_raw);
@@ -66,7 +76,7 @@ std::string Print(const pugi::xml_document& document) {
 
 std::string ComposeLocs(const Assets& assets, const DataEdition& edition) {
   pugi::xml_document document;
-  document.load_string(assets.Read("locs.xml").c_str());
+  Require(document.load_string(assets.Read("locs.xml").c_str()), "the baked locs.xml");
   const pugi::xml_node root = document.document_element();
   if (edition.maps) Resize(root, "loc", *edition.maps);
   for (const pugi::xml_node loc : root.children("loc")) {
@@ -80,11 +90,13 @@ std::string ComposeLocs(const Assets& assets, const DataEdition& edition) {
 std::string ComposeMainData(const Assets& assets, const std::string& locs) {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("data");
-  for (const auto& [name, text] :
-       {std::pair{"locs", locs}, {"ru", assets.Read("lang_ru.xml")}, {"en", assets.Read("lang_en.xml")}}) {
-    root.append_buffer(text.data(), text.size());
+  const auto append = [&root](const char* name, const std::string& text, std::string_view document) {
+    Require(root.append_buffer(text.data(), text.size()), document);
     root.last_child().set_name(name);
-  }
+  };
+  append("locs", locs, "the edition of locs.xml");
+  append("ru", assets.Read("lang_ru.xml"), "the baked lang_ru.xml");
+  append("en", assets.Read("lang_en.xml"), "the baked lang_en.xml");
   return Print(document);
 }
 

@@ -15,10 +15,10 @@ struct DataEdition {
   bool easy = false;          // Any score wins, with three stars, and there is no other goal but special items.
 };
 
-// The document locs.xml of that edition.
+// The document locs.xml of that edition. Throws std::runtime_error when the baked one is broken.
 std::string ComposeLocs(const Assets& assets, const DataEdition& edition);
 
-// The download that holds those `locs` and the shipped string tables.
+// The download that holds those `locs` and the shipped string tables. Throws as ComposeLocs does.
 std::string ComposeMainData(const Assets& assets, const std::string& locs);
 
 }  // namespace torvane
