@@ -21,6 +21,8 @@ void SaveResult(const LevelPlace& place, const Score& score) {
   std::vector<LevelProgress>& rows = MapProgress(place.cur_map);
   if (std::ssize(rows) <= place.cur_loc) rows.resize(place.cur_loc + 1);
   LevelProgress& row = rows[place.cur_loc];
+  // A recall that landed during play may have closed the level again; a level won is open.
+  row.open = true;
   row.stars = std::max(row.stars, score.stars());
   row.score = score.points();
 }

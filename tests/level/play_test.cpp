@@ -124,6 +124,17 @@ TEST_F(PlayTest, AReplayKeepsTheBestStarsButTheLatestScore) {
   EXPECT_FALSE(Config::three_stars_win);
 }
 
+// A recall that lands during play closes the level when the server holds no score for it. The win that follows keeps
+// the level open, so that a later recall still counts it and leaves the next level open.
+TEST_F(PlayTest, ALevelClosedWhileItIsPlayedIsOpenOnceWon) {
+  SetStars(10, 20, 30);
+  Open();
+  MapProgress(0)[39] = {};
+  ASSERT_TRUE(PlayToEnd(rig));
+  EXPECT_EQ(ProgressOf(0, 39), (LevelProgress{true, 3, rules().score.points()}));
+  EXPECT_TRUE(ProgressOf(0, 40).open);
+}
+
 TEST_F(PlayTest, TheLastLevelOfTheFurthestMapOpensTheNextIfThereIsOne) {
   SetStars(10, 20, 30);
   Open();
