@@ -264,22 +264,29 @@ class DrawnTexels {
 constexpr std::array kStageWidths = {274, 280, 288, 295, 320, 360, 400, 440,  480,
                                      512, 550, 588, 610, 630, 639, 853, 1176, 1386};
 
-// The picture grows with an upright stage's width while the logo and START keep to the top, so its sky must stay
-// empty wherever they come on any shape. The logo itself is cut by neither edge.
-TEST_F(Title, TheLogoStaysWholeAndThePictureLeavesItAndStartClearOnEveryShape) {
-  Start();
+// Lays the title out at each of those widths and hands the check the title's atlas and its picture as drawn there.
+template <typename Check>
+void OnEveryShape(Rig& rig, Check check) {
+  rig.Start();
   const Atlas atlas = Config::CreateAtlas("title_atlas", "title_atlas.png");
   for (const int width : kStageWidths) {
     SCOPED_TRACE(width);
-    Resize(width * 2, kStageHeight * 2);
-    const DrawnTexels picture(stage(), atlas["back_4"]);
+    rig.Resize(width * 2, kStageHeight * 2);
+    check(width, atlas, DrawnTexels(rig.stage(), atlas["back_4"]));
+  }
+}
+
+// The picture grows with an upright stage's width while the logo and START keep to the top, so its sky must stay
+// empty wherever they come on any shape. The logo itself is cut by neither edge.
+TEST_F(Title, TheLogoStaysWholeAndThePictureLeavesItAndStartClearOnEveryShape) {
+  OnEveryShape(*this, [this](int width, const Atlas& atlas, const DrawnTexels& picture) {
     const DrawnTexels logo(stage(), atlas["back_5"]);
     EXPECT_FALSE(picture.Cover(stage().Find("START")->StageBounds())) << "START";
     EXPECT_FALSE(picture.Cover(ImageOf(stage(), atlas["back_5"])->StageBounds())) << "the logo";
     constexpr double kFar = 1000;
     EXPECT_FALSE(logo.Cover({-kFar, 0, kFar, kStageHeight})) << "the logo runs past the left edge";
     EXPECT_FALSE(logo.Cover({double(width), 0, kFar, kStageHeight})) << "the logo runs past the right edge";
-  }
+  });
 }
 
 // The friends stand on the sand that the buttons lie on, so it is their outlines that must stay clear of them. Their
@@ -292,19 +299,14 @@ TEST_F(Title, TheFriendsFeetStayClearOfTheButtonsOnEveryShape) {
     double to;
   };
   constexpr std::array kFeet = {Foot{"the rabbit's foot", 0.114, 0.196}, Foot{"the cat's paw", 0.617, 0.674}};
-  Start();
-  const Atlas atlas = Config::CreateAtlas("title_atlas", "title_atlas.png");
-  for (const int width : kStageWidths) {
-    SCOPED_TRACE(width);
-    Resize(width * 2, kStageHeight * 2);
-    const DrawnTexels picture(stage(), atlas["back_4"]);
+  OnEveryShape(*this, [this, &kFeet](int, const Atlas&, const DrawnTexels& picture) {
     for (const char* button : {"fb", "info_fb", "POSTGIFT"}) {
       for (const Foot& foot : kFeet) {
         const Rect under = stage().Find(button)->StageBounds().Intersection(picture.Columns(foot.from, foot.to));
         EXPECT_FALSE(picture.Outline(under)) << foot.name << " on " << button;
       }
     }
-  }
+  });
 }
 
 }  // namespace
